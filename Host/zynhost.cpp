@@ -1,0 +1,156 @@
+// zynhost: the application frame's stand-in. It loads the library at run
+// time, lets it register with the object modeler, builds its default
+// document and plays the library's roads on it.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HostDocument.h"
+#include "SimReset.h"
+#include "ZYNDictionary.h"
+#include "ZYNIDbsViewsOfComponent.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: zynhost [--library PATH] [COMMAND]\n"
+    "\n"
+    "Loads the drafting user-interface library, lets it register with the\n"
+    "object modeler and plays its roads on the embedded default document\n"
+    "(a drawing with two sheets of views and a detail sheet).\n"
+    "\n"
+    "commands:\n"
+    "  demo            everything below, in order (the default)\n"
+    "  registrations   the interfaces the library declared, with their\n"
+    "                  identifiers, and its implementations per late type\n"
+    "  views           for each sheet and the drawing, the views that lists 2\n"
+    "                  and 4 of ZYNIDbsViewsOfComponent give with a default filter\n"
+    "  --help          this text\n"
+    "\n"
+    "--library PATH loads the library from PATH instead of the built one\n"
+    "(also taken from the environment variable ZYN_QUARLIN_LIBRARY).\n";
+
+// The identifier the library declared for an interface name. The host finds
+// it through the object modeler, as any client that does not link the
+// library must.
+const IID* DeclaredIID(const char* name) {
+  static std::vector<ZYNInterfaceEntry> interfaces;
+  interfaces = ZYNListInterfaces();
+  for (const ZYNInterfaceEntry& e : interfaces)
+    if (e.name == name) return &e.iid;
+  return nullptr;
+}
+
+void PrintRegistrations() {
+  std::printf("Interfaces declared by the library:\n");
+  for (const ZYNInterfaceEntry& e : ZYNListInterfaces())
+    std::printf("  %-34s %s  (framework %s)\n", e.name.c_str(), ZYNGUIDToString(e.iid).c_str(), e.framework.c_str());
+  std::map<std::string, std::vector<const ZYNDictionaryEntry*>> byLateType;
+  std::vector<ZYNDictionaryEntry> entries = ZYNListDictionary();
+  for (const ZYNDictionaryEntry& e : entries) byLateType[e.lateType].push_back(&e);
+  std::printf("\nImplementations per late type:\n");
+  for (const auto& [lateType, list] : byLateType) {
+    std::printf("  %s\n", lateType.c_str());
+    for (const ZYNDictionaryEntry* e : list)
+      std::printf("    %-32s -> %s\n", e->interfaceName.c_str(), e->implementation.c_str());
+  }
+  std::vector<std::string> factories = ZYNListClassFactories();
+  if (!factories.empty()) {
+    std::printf("\nClass factories:\n");
+    for (const std::string& f : factories) std::printf("  %s\n", f.c_str());
+  }
+}
+
+std::string NameOf(ZYNBaseUnknown* object) {
+  auto* o = dynamic_cast<sim::Object*>(object ? object->GetImpl() : nullptr);
+  return o ? o->name : std::string("(unnamed)");
+}
+
+void PrintViewList(const char* title, ZYNBaseUnknown* component, const IID& iid, int list) {
+  void* p = nullptr;
+  if (!component || FAILED(component->QueryInterface(iid, &p)) || !p) {
+    std::printf("    %s: no ZYNIDbsViewsOfComponent\n", title);
+    return;
+  }
+  auto* provider = static_cast<ZYNIDbsViewsOfComponent*>(p);
+  ZYNListValZYNBaseUnknown_var views;
+  ZYNDbsViewsOfComponentFilter filter;
+  HRESULT hr = list == 2 ? provider->GetViewList2(views, &filter) : provider->GetViewList4(views, &filter);
+  provider->Release();
+  std::printf("    list %d (0x%08X):", list, static_cast<unsigned>(hr));
+  if (views.Size() == 0) std::printf(" (none)");
+  for (int i = 1; i <= views.Size(); ++i) std::printf("%s %s", i > 1 ? "," : "", NameOf(views[i].get()).c_str());
+  std::printf("\n");
+}
+
+void PrintViews(const host::Document& doc) {
+  const IID* iid = DeclaredIID("ZYNIDbsViewsOfComponent");
+  if (!iid) {
+    std::printf("The library declared no ZYNIDbsViewsOfComponent.\n");
+    return;
+  }
+  std::printf("Views of each component (default filter: view types 12 and 14 left out):\n");
+  auto* drawing = doc.drawing->Get<sim::drafting::DrawingFacet>();
+  for (const sim::Ref<sim::Object>& sheet : drawing->sheets) {
+    std::printf("  sheet %s\n", sheet->name.c_str());
+    PrintViewList("sheet", sheet.get(), *iid, 2);
+    PrintViewList("sheet", sheet.get(), *iid, 4);
+  }
+  std::printf("  drawing %s\n", doc.drawing->name.c_str());
+  PrintViewList("drawing", doc.drawing.get(), *iid, 2);
+  PrintViewList("drawing", doc.drawing.get(), *iid, 4);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string library = ZYN_QUARLIN_PATH;
+  if (const char* env = std::getenv("ZYN_QUARLIN_LIBRARY")) library = env;
+  std::string command = "demo";
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--library" && i + 1 < argc) {
+      library = argv[++i];
+    } else if (arg == "demo" || arg == "registrations" || arg == "views") {
+      command = arg;
+    } else {
+      std::fprintf(stderr, "zynhost: unknown argument '%s'\n\n%s", arg.c_str(), kUsage);
+      return 2;
+    }
+  }
+
+  // Loading runs the library's registration: nothing else is called.
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!handle) {
+    std::fprintf(stderr, "zynhost: cannot load %s: %s\n", library.c_str(), dlerror());
+    return 1;
+  }
+  using Marker = int (*)();
+  auto marker = reinterpret_cast<Marker>(dlsym(handle, "BRENVIK_QPX2_INTERNAL_ZYNQuarlin"));
+  const ZYNOMModule* module = ZYNOMModule::Find("ZYNQuarlin");
+  std::printf("Loaded %s (marker %d, %d registrations)\n\n", library.c_str(), marker ? marker() : 0,
+              module ? module->GetRegistrationCount() : 0);
+
+  int status = 0;
+  {
+    host::Document doc = host::BuildDefaultDocument();
+    if (command == "demo" || command == "registrations") PrintRegistrations();
+    if (command == "demo") std::printf("\n");
+    if (command == "demo" || command == "views") PrintViews(doc);
+  }
+  sim::Reset();
+  if (ZYNBaseUnknown::LiveObjects() != 0) {
+    std::fprintf(stderr, "zynhost: %ld component objects left alive\n", ZYNBaseUnknown::LiveObjects());
+    status = 1;
+  }
+  return status;
+}

@@ -1,0 +1,125 @@
+// Dialog toolkit, headless: dialogs and controls keep their state in memory,
+// belong to their parent dialog and die with it.
+#pragma once
+
+#include <vector>
+
+#include "ZYNCommand.h"
+#include "ZYNUnicodeString.h"
+
+// Sensitivity and visibility values of the toolkit.
+constexpr int ZYNDlgEnable = 8;
+constexpr int ZYNDlgDisable = 16;
+constexpr int ZYNDlgMixed = 32;
+constexpr int ZYNDlgShow = 2;
+constexpr int ZYNDlgHide = 4;
+
+using ZYNDlgStyle = long;
+
+class ZYNDialog : public ZYNCommand {
+  ZYN_DECLARE_CLASS(ZYNDialog)
+ public:
+  // The parent keeps the new dialog (its first reference) and destroys it
+  // with itself; a dialog without parent belongs to its creator.
+  ZYNDialog(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);
+
+  ZYNDialog* GetDialogParent() const { return _parent; }
+  ZYNDlgStyle GetStyle() const { return _style; }
+
+  virtual void SetSensitivity(int state) { _sensitivity = state; }
+  virtual int GetSensitivity() const { return _sensitivity; }
+  // Non-zero when the dialog is sensitive (anything but disabled).
+  int IsSetSensitivity() const { return _sensitivity != ZYNDlgDisable ? 1 : 0; }
+  virtual void SetVisibility(int state) { _visibility = state; }
+  virtual int GetVisibility() const { return _visibility; }
+  void SetTitle(const ZYNUnicodeString& title) { _title = title; }
+  const ZYNUnicodeString& GetTitle() const { return _title; }
+  void SetHelp(const ZYNUnicodeString& text) { _help = text; }
+  void SetShortHelp(const ZYNUnicodeString& text) { _shortHelp = text; }
+  void SetLongHelp(const ZYNUnicodeString& text) { _longHelp = text; }
+  const ZYNUnicodeString& GetHelp() const { return _help; }
+  const ZYNUnicodeString& GetShortHelp() const { return _shortHelp; }
+  const ZYNUnicodeString& GetLongHelp() const { return _longHelp; }
+  void SetIconName(const ZYNString& icon, int = 0) { _icon = icon; }
+  const ZYNString& GetIconName() const { return _icon; }
+
+  // Stand-in side: the dialog tree.
+  const std::vector<ZYNDialog*>& GetChildren() const { return _children; }
+  // The first dialog of that name below this one (depth first), or null.
+  ZYNDialog* FindChild(const ZYNString& name) const;
+
+  void RequestDelayedDestruction() override;
+
+ protected:
+  ~ZYNDialog() override;
+
+ private:
+  ZYNDialog* _parent = nullptr;
+  ZYNDlgStyle _style = 0;
+  int _sensitivity = ZYNDlgEnable;
+  int _visibility = ZYNDlgShow;
+  ZYNUnicodeString _title, _help, _shortHelp, _longHelp;
+  ZYNString _icon;
+  std::vector<ZYNDialog*> _children;
+};
+
+class ZYNDlgWindow : public ZYNDialog {
+  ZYN_DECLARE_CLASS(ZYNDlgWindow)
+ public:
+  using ZYNDialog::ZYNDialog;
+};
+
+// A dialog window with OK, Apply, Cancel and the like.
+class ZYNDlgDialog : public ZYNDlgWindow {
+  ZYN_DECLARE_CLASS(ZYNDlgDialog)
+ public:
+  using ZYNDlgWindow::ZYNDlgWindow;
+  void SetOKSensitivity(int state) { _okSensitivity = state; }
+  int GetOKSensitivity() const { return _okSensitivity; }
+  void SetFocusOn(ZYNDialog* widget) { _focus = widget; }
+  ZYNDialog* GetFocus() const { return _focus; }
+
+ private:
+  int _okSensitivity = ZYNDlgEnable;
+  ZYNDialog* _focus = nullptr;
+};
+
+// A frame that groups controls.
+class ZYNDlgFrame : public ZYNDialog {
+  ZYN_DECLARE_CLASS(ZYNDlgFrame)
+ public:
+  using ZYNDialog::ZYNDialog;
+};
+
+// Blocking notification box. DisplayBlocked records the box in the journal
+// (channel "notify") and answers at once with what the test scripted.
+class ZYNDlgNotify : public ZYNDlgWindow {
+  ZYN_DECLARE_CLASS(ZYNDlgNotify)
+ public:
+  ZYNDlgNotify(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style);
+  // Shows the box until the user closes it; gives the button pressed.
+  int DisplayBlocked(const ZYNUnicodeString& message, const ZYNUnicodeString& title);
+  void SetText(const ZYNUnicodeString& text) { _text = text; }
+  const ZYNUnicodeString& GetText() const { return _text; }
+
+ private:
+  ZYNUnicodeString _text;
+};
+
+// The application frame's own notification box.
+class ZYNFrmNotify : public ZYNDlgNotify {
+  ZYN_DECLARE_CLASS(ZYNFrmNotify)
+ public:
+  using ZYNDlgNotify::ZYNDlgNotify;
+};
+
+// Texts of the user interface by catalog and key.
+class ZYNMsgCatalog {
+ public:
+  // The message `key` of `catalog` with its parameters. The stand-in answers
+  // a text defined by the test (its "/p1".."/p9" replaced by the parameters)
+  // or else "catalog.key" followed by "[p1|p2|...]" when there are parameters.
+  static ZYNUnicodeString BuildMessage(const ZYNString& catalog, const ZYNString& key,
+                                       const ZYNUnicodeString* parameters = nullptr, int count = 0,
+                                       const ZYNString& defaultText = ZYNString());
+};

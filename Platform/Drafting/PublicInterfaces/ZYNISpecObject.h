@@ -1,0 +1,18 @@
+// A specification object of a document (drawing, sheet, view, annotation).
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+#include "ZYNLists.h"
+
+extern const IID IID_ZYNISpecObject;
+
+class ZYNISpecObject : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNISpecObject, ZYNBaseUnknown)
+ public:
+  // The object that holds this one in the specification tree (a new
+  // reference), or null for a root.
+  virtual ZYNBaseUnknown* GetFather() = 0;
+  virtual ZYNUnicodeString GetDisplayName() = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNISpecObject);
+using ZYNListValZYNISpecObject_var = ZYNListVal<ZYNISpecObject_var>;

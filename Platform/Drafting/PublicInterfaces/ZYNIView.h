@@ -1,0 +1,25 @@
+// A view of a sheet.
+#pragma once
+
+#include "ZYNISpecObject.h"
+
+// Numbers of the platform's view types. Types are compared as numbers.
+using ZYNDrwViewType = int;
+constexpr ZYNDrwViewType ZYNDrwViewFront = 1;
+constexpr ZYNDrwViewType ZYNDrwViewLeft = 2;
+constexpr ZYNDrwViewType ZYNDrwViewRight = 3;
+constexpr ZYNDrwViewType ZYNDrwViewTop = 4;
+constexpr ZYNDrwViewType ZYNDrwViewBottom = 5;
+constexpr ZYNDrwViewType ZYNDrwViewRear = 6;
+constexpr ZYNDrwViewType ZYNDrwViewIsometric = 8;
+
+extern const IID IID_ZYNIView;
+
+class ZYNIView : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIView, ZYNBaseUnknown)
+ public:
+  virtual ZYNDrwViewType GetViewType() = 0;
+  // The sheet that holds the view (a new reference), or null.
+  virtual ZYNBaseUnknown* GetSheet() = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIView);

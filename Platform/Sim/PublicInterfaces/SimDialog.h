@@ -1,0 +1,13 @@
+// Scripts and reads the headless dialogs of the stand-in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sim::dialog {
+// The answers the next notification boxes give, in order; once used up they
+// answer 1.
+void ScriptNotifyAnswers(std::vector<int> answers);
+// Defines the text of a catalog message ("/p1".."/p9" stand for parameters).
+void DefineMessage(const std::string& catalog, const std::string& key, const std::string& text);
+}  // namespace sim::dialog

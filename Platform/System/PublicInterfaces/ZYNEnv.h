@@ -1,0 +1,7 @@
+// Environment variables, read live.
+#pragma once
+
+// The value of the variable, or null when it is not set.
+const char* ZYNGetEnv(const char* name);
+// Sets the variable (a null value unsets it). 0 on success, -1 on failure.
+int ZYNPutEnv(const char* name, const char* value);

@@ -1,0 +1,205 @@
+#include "ZYNBaseUnknown.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "SimJournal.h"
+#include "ZYNDictionary.h"
+#include "ZYNObjectModelInternal.h"
+
+const IID IID_ZYNBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+namespace {
+std::atomic<long> g_liveObjects{0};
+std::recursive_mutex g_omMutex;
+
+std::map<std::string, const ZYNMetaClass*>& MetaRegistry() {
+  static auto* registry = new std::map<std::string, const ZYNMetaClass*>();
+  return *registry;
+}
+}  // namespace
+
+std::string ZYNGUIDToString(const GUID& id) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", id.Data1, id.Data2,
+                id.Data3, id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6],
+                id.Data4[7]);
+  return buffer;
+}
+
+namespace kvr::internal {
+om_guard::om_guard() { g_omMutex.lock(); }
+om_guard::~om_guard() { g_omMutex.unlock(); }
+}  // namespace kvr::internal
+
+const ZYNMetaClass* ZYNMetaClass::Create(const char* className, int kind, const char* lateType, const char* framework,
+                                         const ZYNMetaClass* base, const IID* iid) {
+  kvr::internal::om_guard guard;
+  auto* meta = new ZYNMetaClass();
+  meta->_className = className ? className : "";
+  meta->_kind = kind;
+  meta->_lateType = lateType ? lateType : meta->_className;
+  meta->_framework = framework ? framework : "";
+  meta->_base = base;
+  if (iid) {
+    meta->_iid = *iid;
+    meta->_hasIID = true;
+  }
+  // Meta-classes live as long as the process: handles to them are kept by
+  // every object of the class.
+  MetaRegistry()[meta->_className] = meta;
+  return meta;
+}
+
+const ZYNMetaClass* ZYNMetaClass::Find(const char* className) {
+  if (!className) return nullptr;
+  kvr::internal::om_guard guard;
+  auto it = MetaRegistry().find(className);
+  return it == MetaRegistry().end() ? nullptr : it->second;
+}
+
+bool ZYNMetaClass::IsAKindOf(const char* className) const {
+  if (!className) return false;
+  for (const ZYNMetaClass* m = this; m; m = m->_base)
+    if (m->_className == className) return true;
+  return false;
+}
+
+void ZYNMetaClass::DeclareExtensionOf(const char* lateType) const {
+  if (lateType) _extended.emplace_back(lateType);
+}
+
+ZYN_IMPLEMENT_CLASS(ZYNBaseUnknown, ZYNMetaKind_Class, nullptr, "ZYNBaseUnknown", "System")
+
+ZYNBaseUnknown::ZYNBaseUnknown() { ++g_liveObjects; }
+ZYNBaseUnknown::ZYNBaseUnknown(const ZYNBaseUnknown&) : ZYNBaseUnknown() {}
+
+ZYNBaseUnknown::~ZYNBaseUnknown() {
+  if (_attached) {
+    // Extensions and facets die with the object they extend.
+    auto attached = std::move(_attached);
+    for (auto it = attached->rbegin(); it != attached->rend(); ++it) Destroy(it->object);
+  }
+  --g_liveObjects;
+}
+
+long ZYNBaseUnknown::LiveObjects() { return g_liveObjects.load(); }
+
+ULONG ZYNBaseUnknown::AddRef() {
+  if (_owner) return _owner->AddRef();
+  return ++_refCount;
+}
+
+ULONG ZYNBaseUnknown::Release() {
+  if (_owner) return _owner->Release();
+  ULONG left = --_refCount;
+  if (left == 0) delete this;
+  return left;
+}
+
+ULONG ZYNBaseUnknown::GetRefCount() const { return _owner ? _owner->GetRefCount() : _refCount.load(); }
+
+const ZYNMetaClass* ZYNBaseUnknown::GetMetaObject() const { return MetaObject(); }
+
+const char* ZYNBaseUnknown::GetLateType() const { return GetMetaObject()->GetLateType(); }
+
+const char* ZYNBaseUnknown::IsA() const { return GetMetaObject()->GetClassName(); }
+
+bool ZYNBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+
+void* ZYNBaseUnknown::FindOwnInterface(const IID& iid) {
+  // An extension answers the base interface through its extended object, so
+  // that the base interface identifies the component.
+  if (iid == IID_ZYNBaseUnknown && !_owner) return this;
+  return nullptr;
+}
+
+ZYNBaseUnknown* ZYNBaseUnknown::GetImpl(int) const { return _owner ? _owner : const_cast<ZYNBaseUnknown*>(this); }
+
+const ZYNBaseUnknown* ZYNBaseUnknown::Identity() const {
+  const ZYNBaseUnknown* a = this;
+  while (a->_owner) a = a->_owner;
+  return a;
+}
+
+int ZYNBaseUnknown::IsEqual(const ZYNBaseUnknown* other) const {
+  return other && Identity() == other->Identity() ? 1 : 0;
+}
+
+HRESULT ZYNBaseUnknown::QueryInterface(const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (void* own = FindOwnInterface(iid)) {
+    AddRef();
+    *out = own;
+    return S_OK;
+  }
+  if (_owner) return _owner->QueryInterface(iid, out);
+  if (_attached) {
+    for (const Attachment& a : *_attached) {
+      if (void* p = a.object->FindOwnInterface(iid)) {
+        AddRef();
+        *out = p;
+        return S_OK;
+      }
+    }
+  }
+  return QueryDictionary(iid, out);
+}
+
+HRESULT ZYNBaseUnknown::QueryDictionary(const IID& iid, void** out) {
+  const zyn::internal::DictionaryImpl* impl = zyn::internal::FindImplementation(GetLateType(), iid);
+  if (!impl) return E_NOINTERFACE;
+  ZYNBaseUnknown* extension = FindAttached(reinterpret_cast<const void*>(impl->factory));
+  if (!extension) {
+    extension = impl->factory ? impl->factory() : nullptr;
+    if (!extension) return E_OUTOFMEMORY;
+    extension->AttachTo(this, reinterpret_cast<const void*>(impl->factory));
+  }
+  void* p = extension->FindOwnInterface(iid);
+  if (!p) return E_NOINTERFACE;
+  AddRef();
+  *out = p;
+  return S_OK;
+}
+
+void ZYNBaseUnknown::AttachTo(ZYNBaseUnknown* owner, const void* key) {
+  if (!owner || owner == this || _owner) return;
+  _owner = owner;
+  if (!owner->_attached) owner->_attached = std::make_unique<std::vector<Attachment>>();
+  owner->_attached->push_back({key, this});
+}
+
+ZYNBaseUnknown* ZYNBaseUnknown::FindAttached(const void* key) const {
+  if (!_attached || !key) return nullptr;
+  for (const Attachment& a : *_attached)
+    if (a.key == key) return a.object;
+  return nullptr;
+}
+
+void ZYNBaseUnknown::DetachAnswering(const IID& iid) {
+  if (!_attached) return;
+  std::vector<ZYNBaseUnknown*> gone;
+  auto& list = *_attached;
+  for (auto it = list.begin(); it != list.end();) {
+    if (it->object->FindOwnInterface(iid)) {
+      gone.push_back(it->object);
+      it = list.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (ZYNBaseUnknown* object : gone) Destroy(object);
+}
+
+ZYNBaseUnknown* ZYNSysDynamicCast(ZYNBaseUnknown* object, const ZYNMetaClass* meta) {
+  if (!object || !meta) return nullptr;
+  return object->IsAKindOf(meta->GetClassName()) ? object : nullptr;
+}
+
+void ZYNRaiseNullHandle(const char* interfaceName) {
+  std::string name = interfaceName ? interfaceName : "?";
+  sim::Journal::Record("nullhandle", {{"interface", name}});
+  throw ZYNNullHandleError("use of a null " + name + " handle");
+}

@@ -1,0 +1,190 @@
+#include "ZYNDictionary.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "ZYNObjectModelInternal.h"
+#include "ZYNSysLog.h"
+
+namespace {
+
+struct Implementation {
+  std::string lateType;
+  IID iid;
+  zyn::internal::DictionaryImpl impl;
+  std::string module;
+};
+struct Interface {
+  ZYNInterfaceEntry entry;
+  const ZYNMetaClass* meta;
+};
+struct ClassFactory {
+  std::string className;
+  ZYNFactory factory;
+  std::string module;
+};
+
+struct ObjectModeler {
+  std::vector<std::unique_ptr<Implementation>> implementations;
+  std::unordered_map<std::string, std::vector<const Implementation*>> byLateType;
+  void Reindex() {
+    byLateType.clear();
+    for (const auto& i : implementations) byLateType[i->lateType].push_back(i.get());
+  }
+  std::vector<Interface> interfaces;
+  std::vector<ClassFactory> factories;
+  std::map<std::string, std::string> lateTypeBases;
+  std::vector<ZYNOMModule*> modules;
+  std::string loadingModule;
+};
+
+ObjectModeler& OM() {
+  // Never destroyed: libraries may withdraw their registrations during the
+  // process's own static destruction.
+  static auto* om = new ObjectModeler();
+  return *om;
+}
+
+// A component object that has nothing but a late type.
+class ZYNBareObject : public ZYNBaseUnknown {
+ public:
+  explicit ZYNBareObject(const char* lateType) : _lateType(lateType ? lateType : "") {}
+  const char* GetLateType() const override { return _lateType.c_str(); }
+
+ private:
+  std::string _lateType;
+};
+
+}  // namespace
+
+namespace zyn::internal {
+const DictionaryImpl* FindImplementation(const char* lateType, const IID& iid) {
+  if (!lateType) return nullptr;
+  ObjectModeler& om = OM();
+  std::string type = lateType;
+  for (int depth = 0; depth < 64 && !type.empty(); ++depth) {
+    auto found = om.byLateType.find(type);
+    if (found != om.byLateType.end())
+      for (const Implementation* i : found->second)
+        if (i->iid == iid) return &i->impl;
+    auto base = om.lateTypeBases.find(type);
+    if (base == om.lateTypeBases.end()) break;
+    type = base->second;
+  }
+  return nullptr;
+}
+}  // namespace zyn::internal
+
+HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl) {
+  if (!lateType || !*lateType || !factory) return E_INVALIDARG;
+  ObjectModeler& om = OM();
+  auto found = om.byLateType.find(lateType);
+  if (found != om.byLateType.end())
+    for (const Implementation* i : found->second)
+      if (i->iid == iid) return S_FALSE;  // the first registration wins
+  om.implementations.push_back(
+      std::make_unique<Implementation>(Implementation{lateType, iid, {factory, impl}, om.loadingModule}));
+  om.byLateType[lateType].push_back(om.implementations.back().get());
+  return S_OK;
+}
+
+const ZYNMetaClass* ZYNDeclareInterface(const char* name, const IID& iid, const char* framework,
+                                        const ZYNMetaClass* base) {
+  if (!name) return nullptr;
+  ObjectModeler& om = OM();
+  for (const Interface& i : om.interfaces)
+    if (i.entry.iid == iid) return i.meta;
+  const ZYNMetaClass* meta = ZYNMetaClass::Find(name);
+  if (!meta) meta = ZYNMetaClass::Create(name, ZYNMetaKind_Interface, name, framework, base, &iid);
+  om.interfaces.push_back({{name, iid, framework ? framework : "", om.loadingModule}, meta});
+  return meta;
+}
+
+const ZYNMetaClass* ZYNInterfaceMeta(const char* name, const IID& iid) {
+  if (!name) return nullptr;
+  kvr::internal::om_guard guard;
+  if (const ZYNMetaClass* meta = ZYNMetaClass::Find(name)) return meta;
+  return ZYNMetaClass::Create(name, ZYNMetaKind_Interface, name, "", ZYNBaseUnknown::MetaObject(), &iid);
+}
+
+HRESULT ZYNRegisterClassFactory(const char* className, ZYNFactory factory) {
+  if (!className || !factory) return E_INVALIDARG;
+  ObjectModeler& om = OM();
+  for (const ClassFactory& f : om.factories)
+    if (f.className == className) return S_FALSE;
+  om.factories.push_back({className, factory, om.loadingModule});
+  return S_OK;
+}
+
+ZYNBaseUnknown* ZYNCreateInstance(const char* className) {
+  if (!className) return nullptr;
+  for (const ClassFactory& f : OM().factories)
+    if (f.className == className) return f.factory();
+  return nullptr;
+}
+
+void ZYNDeclareLateTypeBase(const char* lateType, const char* baseLateType) {
+  if (!lateType || !baseLateType || std::string(lateType) == baseLateType) return;
+  OM().lateTypeBases[lateType] = baseLateType;
+}
+
+ZYNBaseUnknown* ZYNObject(const char* lateType) { return new ZYNBareObject(lateType); }
+
+std::vector<ZYNDictionaryEntry> ZYNListDictionary() {
+  std::vector<ZYNDictionaryEntry> out;
+  for (const auto& i : OM().implementations) {
+    const ZYNInterfaceEntry* itf = ZYNFindInterface(i->iid);
+    out.push_back({i->lateType, itf ? itf->name : ZYNGUIDToString(i->iid), i->iid,
+                   i->impl.meta ? i->impl.meta->GetClassName() : "", i->module});
+  }
+  return out;
+}
+
+std::vector<ZYNInterfaceEntry> ZYNListInterfaces() {
+  std::vector<ZYNInterfaceEntry> out;
+  for (const Interface& i : OM().interfaces) out.push_back(i.entry);
+  return out;
+}
+
+std::vector<std::string> ZYNListClassFactories() {
+  std::vector<std::string> out;
+  for (const ClassFactory& f : OM().factories) out.push_back(f.className);
+  return out;
+}
+
+const ZYNInterfaceEntry* ZYNFindInterface(const IID& iid) {
+  for (const Interface& i : OM().interfaces)
+    if (i.entry.iid == iid) return &i.entry;
+  return nullptr;
+}
+
+ZYNOMModule::ZYNOMModule(const char* name, const ZYNRegistrationFunction* table) : _name(name ? name : "") {
+  ObjectModeler& om = OM();
+  om.modules.push_back(this);
+  std::string previous = om.loadingModule;
+  om.loadingModule = _name;
+  for (const ZYNRegistrationFunction* f = table; f && *f; ++f) {
+    (*f)();
+    ++_count;
+  }
+  om.loadingModule = previous;
+}
+
+ZYNOMModule::~ZYNOMModule() {
+  ObjectModeler& om = OM();
+  auto mine = [this](const std::string& module) { return module == _name; };
+  std::erase_if(om.implementations, [&](const auto& i) { return mine(i->module); });
+  om.Reindex();
+  std::erase_if(om.interfaces, [&](const Interface& i) { return mine(i.entry.module); });
+  std::erase_if(om.factories, [&](const ClassFactory& f) { return mine(f.module); });
+  std::erase(om.modules, this);
+}
+
+const ZYNOMModule* ZYNOMModule::Find(const char* name) {
+  if (!name) return nullptr;
+  for (const ZYNOMModule* m : OM().modules)
+    if (m->_name == name) return m;
+  return nullptr;
+}

@@ -1,0 +1,25 @@
+// Identifiers and declarations of the drawing-structure interfaces.
+#include "ZYNIDbcSettingContext.h"
+#include "ZYNIDbsComponentNaming.h"
+#include "ZYNIDbsContextSpecific.h"
+#include "ZYNIDbsMasterViewObject.h"
+#include "ZYNIDbsViewText.h"
+#include "ZYNIDbsViewTextAccess.h"
+#include "ZYNIDbsViewsOfComponent.h"
+#include "ZYNQrlRegistration.h"
+
+const IID IID_ZYNIDbsViewsOfComponent = {0xD15F408E, 0x86BB, 0x457F, {0x9C, 0x8A, 0x6A, 0xFA, 0xEE, 0x32, 0x0E, 0xE9}};
+const IID IID_ZYNIDbsContextSpecific = {0xA668E13A, 0xF507, 0x4001, {0xA6, 0x7A, 0x4D, 0x55, 0xD9, 0x9B, 0x20, 0xD7}};
+const IID IID_ZYNIDbsMasterViewObject = {0x92973C83, 0x10E5, 0x458B, {0x9B, 0x41, 0xAF, 0x3E, 0x65, 0x21, 0x7C, 0xE1}};
+const IID IID_ZYNIDbsViewText = {0x111850B9, 0x50C2, 0x4C1F, {0x92, 0x63, 0xD5, 0x1C, 0xA1, 0x37, 0x8B, 0xC7}};
+const IID IID_ZYNIDbsViewTextAccess = {0xD2424CD8, 0x91D2, 0x4600, {0x99, 0x72, 0xF6, 0x8D, 0xC8, 0xE8, 0x5D, 0x08}};
+const IID IID_ZYNIDbsComponentNaming = {0xD9760CEB, 0xB488, 0x4402, {0xAD, 0x92, 0x47, 0xD5, 0x2A, 0x86, 0xBE, 0xAC}};
+const IID IID_ZYNIDbcSettingContext = {0xA9279F5C, 0xE600, 0x495C, {0xBB, 0xEC, 0x94, 0xB9, 0x31, 0x7D, 0x03, 0x66}};
+
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbsViewsOfComponent)
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbsContextSpecific)
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbsMasterViewObject)
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbsViewText)
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbsViewTextAccess)
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbsComponentNaming)
+ZYNQRL_DECLARE_INTERFACE(ZYNIDbcSettingContext)
