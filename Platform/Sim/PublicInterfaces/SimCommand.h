@@ -1,6 +1,8 @@
 // Drives the command loop of the stand-in.
 #pragma once
 
+#include "SimGuard.h"
+
 namespace sim {
 // Destroys the commands that asked for a delayed destruction. Gives how many.
 int RunDelayedDestructions();

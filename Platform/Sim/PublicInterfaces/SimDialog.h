@@ -1,6 +1,8 @@
 // Scripts and reads the headless dialogs of the stand-in.
 #pragma once
 
+#include "SimGuard.h"
+
 #include <string>
 #include <vector>
 

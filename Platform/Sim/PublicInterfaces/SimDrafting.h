@@ -3,6 +3,8 @@
 // drafting interfaces.
 #pragma once
 
+#include "SimGuard.h"
+
 #include <array>
 #include <string>
 #include <vector>

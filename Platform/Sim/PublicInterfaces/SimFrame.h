@@ -1,6 +1,8 @@
 // Configures the application frame and the current editor of the stand-in.
 #pragma once
 
+#include "SimGuard.h"
+
 #include "ZYNFrmEditor.h"
 
 namespace sim::frame {

@@ -2,6 +2,8 @@
 // platform would notice (logged lines, boxes shown, settings written, ...).
 #pragma once
 
+#include "SimGuard.h"
+
 #include <string>
 #include <utility>
 #include <vector>

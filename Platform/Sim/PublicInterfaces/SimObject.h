@@ -3,6 +3,8 @@
 // interface.
 #pragma once
 
+#include "SimGuard.h"
+
 #include <string>
 #include <utility>
 #include <vector>

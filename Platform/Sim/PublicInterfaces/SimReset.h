@@ -1,6 +1,8 @@
 // Bringing the stand-in back to a clean state between tests.
 #pragma once
 
+#include "SimGuard.h"
+
 #include <functional>
 
 namespace sim {

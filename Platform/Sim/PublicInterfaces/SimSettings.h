@@ -1,6 +1,8 @@
 // Configures the setting and preference repositories of the stand-in.
 #pragma once
 
+#include "SimGuard.h"
+
 #include <string>
 #include <vector>
 
