@@ -106,7 +106,10 @@ ZYNUnicodeString ZYNMsgCatalog::BuildMessage(const ZYNString& catalog, const ZYN
   std::string text = catalog + "." + key;
   if (parameters && count > 0) {
     text += "[";
-    for (int i = 0; i < count; ++i) text += (i ? "|" : "") + parameters[i].ToUTF8();
+    for (int i = 0; i < count; ++i) {
+      if (i) text += "|";
+      text += parameters[i].ToUTF8();
+    }
     text += "]";
   }
   return ZYNUnicodeString(text);
