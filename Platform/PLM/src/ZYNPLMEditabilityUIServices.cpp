@@ -38,7 +38,8 @@ const sim::plm::EditabilityFacet* EditabilityOf(ZYNBaseUnknown* object) {
 HRESULT ZYNPLMEditabilityUIServices::GetEditabilityStatus(const ZYNListPtrZYNBaseUnknown& objects, int usage,
                                                           ZYNListOfBoolean& editable) {
   EditabilityState& s = State();
-  sim::Journal::Record("plm.editability", {{"usage", std::to_string(usage)}, {"count", std::to_string(objects.Size())}});
+  sim::Journal::Record("plm.editability",
+                       {{"usage", std::to_string(usage)}, {"count", std::to_string(objects.Size())}});
   editable.RemoveAll();
   if (FAILED(s.failure)) return s.failure;
   ZYNListOfBoolean answers;

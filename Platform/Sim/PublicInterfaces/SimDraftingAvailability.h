@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "SimObject.h"
+#include "ZYNI2DLClipping.h"
 #include "ZYNIAnnAnnotationSet.h"
 #include "ZYNIAnnApplicativeText.h"
 #include "ZYNIAnnCallout.h"
 #include "ZYNIAnnEltWithEAAttribute.h"
-#include "ZYNIDibBansenOwner.h"
-#include "ZYNIDibView.h"
 #include "ZYNIDftInheritedViewLock.h"
 #include "ZYNIDftReorderableObject.h"
+#include "ZYNIDibBansenOwner.h"
+#include "ZYNIDibView.h"
 #include "ZYNIDifCapture.h"
 #include "ZYNIDrwParmLinks.h"
 #include "ZYNIDrwTable.h"
 #include "ZYNIDrwTextTemplate.h"
-#include "ZYNI2DLClipping.h"
 #include "ZYNINavigateObject.h"
 #include "ZYNISketch.h"
 

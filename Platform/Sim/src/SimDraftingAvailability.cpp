@@ -76,7 +76,9 @@ HRESULT TableFacet::GetCellObject(int row, int column, ZYNBaseUnknown_var& objec
   object = it == cells.end() ? nullptr : it->second.get();
   return S_OK;
 }
-void TableFacet::SetCell(int row, int column, ZYNBaseUnknown* object) { cells[{row, column}] = Ref<ZYNBaseUnknown>(object); }
+void TableFacet::SetCell(int row, int column, ZYNBaseUnknown* object) {
+  cells[{row, column}] = Ref<ZYNBaseUnknown>(object);
+}
 
 HRESULT AnnotationSetFacet::GetAnnotations(ZYNListValZYNBaseUnknown_var& out) {
   if (FAILED(answer)) return answer;

@@ -1,8 +1,8 @@
 #include "ZYNDbcViewEditability.h"
 
 #include "ZYN2DbSettingsToolbox.h"
-#include "ZYNIDibView.h"
 #include "ZYNIDftInheritedViewLock.h"
+#include "ZYNIDibView.h"
 #include "ZYNIPLMNavInstance.h"
 #include "ZYNIPLMNavReference.h"
 #include "ZYNIPLMNavRepInstance.h"

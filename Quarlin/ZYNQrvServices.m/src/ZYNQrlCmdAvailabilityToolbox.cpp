@@ -140,7 +140,7 @@ ZYNListValZYNBaseUnknown_var ZYNQrlCmdAvailabilityToolbox::ConvertToZYNBaseUnkno
 }
 
 unsigned char ZYNQrlCmdAvailabilityToolbox::HasAssociativeLink(const ZYNBaseUnknown_var& annotation,
-                                                              unsigned char skipSecondTextList) {
+                                                               unsigned char skipSecondTextList) {
   if (!annotation) {
     ZYNQRL_ASSERT_NULL_HANDLER();
     return 0;
@@ -245,8 +245,7 @@ HRESULT ZYNQrlCmdAvailabilityToolbox::IsCSOValidForIsolateUseEdge(ZYNCSO* select
   return S_FALSE;
 }
 
-HRESULT ZYNQrlCmdAvailabilityToolbox::GetAssociatedGrid(const ZYNIDibBansenOwner_var& owner,
-                                                        ZYNBaseUnknown_var& grid) {
+HRESULT ZYNQrlCmdAvailabilityToolbox::GetAssociatedGrid(const ZYNIDibBansenOwner_var& owner, ZYNBaseUnknown_var& grid) {
   if (!owner) return E_INVALIDARG;
   ZYNBaseUnknown_var support;
   owner->GetWorkingSupport(support, 1);
