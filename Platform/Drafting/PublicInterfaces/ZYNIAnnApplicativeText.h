@@ -1,0 +1,16 @@
+// A text whose content comes from linked applicative data.
+#pragma once
+
+#include "ZYNLists.h"
+
+extern const IID IID_ZYNIAnnApplicativeText;
+
+class ZYNIAnnApplicativeText : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIAnnApplicativeText, ZYNBaseUnknown)
+ public:
+  // Each sets `names` to the names the text is linked to (replacing what the
+  // list held).
+  virtual HRESULT GetLinkedAttributeNames(ZYNListValZYNUnicodeString& names) = 0;
+  virtual HRESULT GetLinkedParameterNames(ZYNListValZYNUnicodeString& names) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIAnnApplicativeText);

@@ -1,0 +1,14 @@
+// An annotation that can show an attribute of an external application.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+extern const IID IID_ZYNIAnnEltWithEAAttribute;
+
+class ZYNIAnnEltWithEAAttribute : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIAnnEltWithEAAttribute, ZYNBaseUnknown)
+ public:
+  // Non-zero when the annotation is linked to such an attribute.
+  virtual unsigned char HasAttributeLink() = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIAnnEltWithEAAttribute);

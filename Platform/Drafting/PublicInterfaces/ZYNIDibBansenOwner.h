@@ -1,0 +1,14 @@
+// An object that owns a 3D grid (a 2D-layout view or section).
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+extern const IID IID_ZYNIDibBansenOwner;
+
+class ZYNIDibBansenOwner : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIDibBansenOwner, ZYNBaseUnknown)
+ public:
+  // The working support the grid lies on.
+  virtual HRESULT GetWorkingSupport(ZYNBaseUnknown_var& support, unsigned char option) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIDibBansenOwner);

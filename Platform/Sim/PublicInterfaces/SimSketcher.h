@@ -1,0 +1,25 @@
+// Working supports and grids of the stand-in's sketcher.
+#pragma once
+
+#include "SimGuard.h"
+
+#include "SimObject.h"
+#include "ZYNIGSMCartesianGrid.h"
+#include "ZYNIGSMWorkingSupport.h"
+
+namespace sim::sketcher {
+
+class WorkingSupportFacet : public ZYNIGSMWorkingSupport {
+ public:
+  HRESULT GetGrid(ZYNBaseUnknown_var& gridOut) override;
+  Ref<ZYNBaseUnknown> grid;
+  HRESULT answer = S_OK;
+};
+
+class CartesianGridFacet : public ZYNIGSMCartesianGrid {
+ public:
+  int GetExtentKind() override;
+  int extentKind = ZYNGSMGridFinite;
+};
+
+}  // namespace sim::sketcher

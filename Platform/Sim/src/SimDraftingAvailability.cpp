@@ -1,0 +1,108 @@
+#include "SimDraftingAvailability.h"
+
+#include <cstring>
+
+namespace sim::drafting {
+
+unsigned char InheritedViewLockFacet::IsLocked() { return locked; }
+
+HRESULT SketchFacet::GetAbsolutePosition(double originOut[3], double firstOut[3], double secondOut[3]) {
+  if (FAILED(answer)) return answer;
+  std::memcpy(originOut, origin, sizeof origin);
+  std::memcpy(firstOut, first, sizeof first);
+  std::memcpy(secondOut, second, sizeof second);
+  return answer;
+}
+
+HRESULT ClippingFacet::GetClippingType(int& type) {
+  if (FAILED(answer)) return answer;
+  type = clippingType;
+  return answer;
+}
+
+DifViewType CaptureFacet::GetViewType() { return viewType; }
+
+HRESULT ReorderableFacet::IsReorderable() { return reorderable; }
+
+HRESULT ReorderableFacet::GetReorderContext(ZYNBaseUnknown_var& contextOut, GUID& contextIdOut) {
+  if (FAILED(contextAnswer)) return contextAnswer;
+  contextOut = context;
+  contextIdOut = contextId;
+  return contextAnswer;
+}
+
+GUID ContextId(unsigned char b) {
+  GUID id;
+  std::memset(&id, b, sizeof id);
+  return id;
+}
+
+ZYNListValZYNBaseUnknown_var* NavigateFacet::GetChildren() {
+  if (noList) return nullptr;
+  auto* list = new ZYNListValZYNBaseUnknown_var();
+  for (const Ref<ZYNBaseUnknown>& child : children) list->Append(ZYNBaseUnknown_var(child.get()));
+  return list;
+}
+
+unsigned char ParmLinksFacet::HasParmLinks() { return linked; }
+
+namespace {
+HRESULT Names(HRESULT answer, const std::vector<std::string>& from, ZYNListValZYNUnicodeString& names) {
+  if (FAILED(answer)) return answer;
+  names.RemoveAll();
+  for (const std::string& n : from) names.Append(ZYNUnicodeString(n));
+  return answer;
+}
+}  // namespace
+
+HRESULT ApplicativeTextFacet::GetLinkedAttributeNames(ZYNListValZYNUnicodeString& names) {
+  return Names(attributeAnswer, attributeNames, names);
+}
+HRESULT ApplicativeTextFacet::GetLinkedParameterNames(ZYNListValZYNUnicodeString& names) {
+  return Names(parameterAnswer, parameterNames, names);
+}
+
+HRESULT TableFacet::GetNbOfRows(int& rowsOut) {
+  rowsOut = rows;
+  return S_OK;
+}
+HRESULT TableFacet::GetNbOfColumns(int& columnsOut) {
+  columnsOut = columns;
+  return S_OK;
+}
+HRESULT TableFacet::GetCellObject(int row, int column, ZYNBaseUnknown_var& object) {
+  if (row < 1 || row > rows || column < 1 || column > columns) return E_INVALIDARG;
+  auto it = cells.find({row, column});
+  object = it == cells.end() ? nullptr : it->second.get();
+  return S_OK;
+}
+void TableFacet::SetCell(int row, int column, ZYNBaseUnknown* object) {
+  cells[{row, column}] = Ref<ZYNBaseUnknown>(object);
+}
+
+HRESULT AnnotationSetFacet::GetAnnotations(ZYNListValZYNBaseUnknown_var& out) {
+  if (FAILED(answer)) return answer;
+  for (const Ref<ZYNBaseUnknown>& a : annotations) out.Append(ZYNBaseUnknown_var(a.get()));
+  return answer;
+}
+
+unsigned char EAAttributeFacet::HasAttributeLink() { return linked; }
+
+HRESULT TextTemplateFacet::IsLinked(unsigned char& linkedOut) {
+  if (FAILED(answer)) return answer;
+  linkedOut = linked;
+  return answer;
+}
+
+HRESULT CalloutFacet::GetResultingView(ZYNBaseUnknown_var& viewOut) {
+  viewOut = view;
+  return answer;
+}
+
+HRESULT BansenOwnerFacet::GetWorkingSupport(ZYNBaseUnknown_var& supportOut, unsigned char option) {
+  lastOption = option;
+  supportOut = support.get();
+  return answer;
+}
+
+}  // namespace sim::drafting
