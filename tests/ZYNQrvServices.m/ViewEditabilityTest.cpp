@@ -1,6 +1,8 @@
 // Editability of an element or its view, and the plane of a view's sketch.
 #include <gtest/gtest.h>
 
+#include "SimDraftingSettings.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -276,7 +278,7 @@ TEST(ViewEditability, BackgroundViewWithoutRepositoryIsUnexpected) {
 
   Document unnamed(0);
   unnamed.view->Add<sim::drafting::InheritedViewLockFacet>();
-  unnamed.view->Add<sim::drafting::RepositoryNameFacet>()->none = true;
+  sim::drafting::SetSettingsRepository(*unnamed.view, "");  // names no repository
   EXPECT_EQ(IsEditable(unnamed.PathToView()), E_UNEXPECTED);
   EXPECT_EQ(zyntest::PointerAssertions(), 2);
   EXPECT_EQ(zyntest::Assertions().size(), 2u);

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "SimDraftingAvailability.h"
+#include "ZYNIDftSettingsRepository.h"
 
-const char* ZYN2DbSettingsToolbox::GetRepositoryName(ZYNBaseUnknown* object) {
-  auto* owner = object ? dynamic_cast<sim::Object*>(object->GetImpl()) : nullptr;
-  if (!owner) return object ? "DraftingOptions" : nullptr;
-  if (const auto* named = owner->Get<sim::drafting::RepositoryNameFacet>())
-    return named->none ? nullptr : named->name.c_str();
-  std::string lateType = owner->GetLateType();
+const IID IID_ZYNIDftSettingsRepository = {
+    0x5A1E0001, 0x2D00, 0x4B00, {0x82, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}};
+
+ZYNString ZYN2DbSettingsToolbox::GetRepositoryName(ZYNBaseUnknown* object) {
+  if (!object) return ZYNString();
+  if (ZYNIDftSettingsRepository_var owner = object) return owner->GetSettingsRepositoryName();
+  std::string lateType = object->GetImpl()->GetLateType();
   bool layout = lateType.size() >= 3 && lateType.compare(lateType.size() - 3, 3, "2DL") == 0;
   return layout ? "ZYN2DLToolsOptions" : "DraftingOptions";
 }

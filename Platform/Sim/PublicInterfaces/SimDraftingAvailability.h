@@ -38,15 +38,6 @@ class InheritedViewLockFacet : public ZYNIDftInheritedViewLock {
   unsigned char locked = 0;
 };
 
-// The repository that ZYN2DbSettingsToolbox names for the object (answers no
-// interface). Without it, late types ending in "2DL" name
-// "ZYN2DLToolsOptions" and the others "DraftingOptions".
-class RepositoryNameFacet : public ZYNBaseUnknown {
- public:
-  std::string name;
-  bool none = false;  // names no repository
-};
-
 class SketchFacet : public ZYNISketch {
  public:
   HRESULT GetAbsolutePosition(double originOut[3], double firstOut[3], double secondOut[3]) override;

@@ -62,8 +62,9 @@ HRESULT OwnerEditability(ZYNBaseUnknown* owner) {
 // Background views follow the administrator's setting instead of their own
 // lock.
 HRESULT BackgroundViewEditability(ZYNBaseUnknown* view) {
-  const char* name = ZYN2DbSettingsToolbox::GetRepositoryName(view);
-  ZYNSysSettingRepository* repository = name ? ZYNSysSettingRepository::GetRepository(name, 0) : nullptr;
+  ZYNString name = ZYN2DbSettingsToolbox::GetRepositoryName(view);
+  ZYNSysSettingRepository* repository =
+      name.IsNull() ? nullptr : ZYNSysSettingRepository::GetRepository(name.c_str(), 0);
   if (!repository) {
     ZYNQRL_ASSERT_POINTER();
     return E_UNEXPECTED;
