@@ -217,12 +217,12 @@ TEST(Paths, WalkFromTheLeafOrTheTopAndSearchFromTheLeaf) {
   EXPECT_EQ(path.NextFatherElement(), nullptr);
   path.InitToTopElement();
   EXPECT_EQ(path.NextChildElement(), drawing.get());
-  void* spec = nullptr;
-  ASSERT_EQ(path.Search(IID_ZYNISpecObject, &spec), S_OK);
-  EXPECT_EQ(static_cast<ZYNBaseUnknown*>(spec)->IsEqual(view), 1);  // nearest the leaf
-  static_cast<ZYNBaseUnknown*>(spec)->Release();
+  void* found = nullptr;
+  ASSERT_EQ(path.Search(IID_ZYNISpecObject, &found), S_OK);
+  EXPECT_EQ(static_cast<ZYNBaseUnknown*>(found)->IsEqual(view), 1);  // nearest the leaf
+  static_cast<ZYNBaseUnknown*>(found)->Release();
   EXPECT_EQ(path.FindElement(IID_ZYNISheet), sheet);
-  EXPECT_EQ(path.Search(IID_ZYNI2DDetail, &spec), E_FAIL);
+  EXPECT_EQ(path.Search(IID_ZYNI2DDetail, &found), E_FAIL);
   ZYNPathElement* clone = path.Clone();
   EXPECT_TRUE(*clone == path);
   clone->RemoveLeafElement();

@@ -50,7 +50,7 @@ TEST(ViewEditability, NullPathAndPathsWithoutOwnerAreUnexpected) {
   EXPECT_EQ(sim::Journal::Count("plm.editability"), 0);
 }
 
-TEST(ViewEditability, TheSpecificationObjectNearestToTheLeafIsAskedForWithUsage2) {
+TEST(ViewEditability, TheDocumentObjectNearestToTheLeafIsAskedForWithUsage2) {
   Document doc;
   EXPECT_EQ(IsEditable(doc.PathToView()), S_OK);
   auto calls = sim::Journal::Of("plm.editability");
@@ -100,7 +100,7 @@ TEST(ViewEditability, AFailureForTheOwnerAloneMakesItNotEditable) {
   EXPECT_EQ(IsEditable(doc.PathToView()), S_FALSE);
 }
 
-// A view without a specification object of its own: the owner comes from its
+// A view without a document object of its own: the owner comes from its
 // product-data navigation interface.
 enum class Nav { Instance, Reference, RepInstance, RepReference };
 struct NavCase {

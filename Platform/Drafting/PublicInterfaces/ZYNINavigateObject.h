@@ -1,4 +1,4 @@
-// Navigation in the specification tree.
+// Navigation in the document tree.
 #pragma once
 
 #include "ZYNLists.h"

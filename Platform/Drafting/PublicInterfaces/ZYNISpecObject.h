@@ -1,4 +1,4 @@
-// A specification object of a document (drawing, sheet, view, annotation).
+// An object of a document tree (drawing, sheet, view, annotation).
 #pragma once
 
 #include "ZYNBaseUnknown.h"
@@ -9,7 +9,7 @@ extern const IID IID_ZYNISpecObject;
 class ZYNISpecObject : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNISpecObject, ZYNBaseUnknown)
  public:
-  // The object that holds this one in the specification tree (a new
+  // The object that holds this one in the document tree (a new
   // reference), or null for a root.
   virtual ZYNBaseUnknown* GetFather() = 0;
   virtual ZYNUnicodeString GetDisplayName() = 0;

@@ -28,7 +28,7 @@ ZYNVar<Itf> SearchPath(const ZYNPathElement& path) {
   return found;
 }
 
-// A view with no specification object of its own in the path is edited
+// A view with no document object (ZYNISpecObject) of its own in the path is edited
 // through the product-data object behind it: the reference of an instance,
 // or the reference itself.
 ZYNBaseUnknown_var OwnerBehindView(const ZYNIDibView_var& view) {
