@@ -1,0 +1,146 @@
+// Data-backed drafting standards for the stand-in: a standard with typed
+// parameters, its style manager, older annotation standards with sections,
+// the newer standard content, fixed-size frames, elements governed by a
+// standard, the installed fonts and the session's length unit.
+#pragma once
+
+#include "SimGuard.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SimObject.h"
+#include "ZYNDfuFrameToolbox.h"
+#include "ZYNDrwFontList.h"
+#include "ZYNIAnnotationStandard.h"
+#include "ZYNIDftAnnDataFromStd.h"
+#include "ZYNIDftElementWithStandard.h"
+#include "ZYNIDftStyleManager.h"
+#include "ZYNIDibStandardContent.h"
+#include "ZYNIDrwStandard.h"
+
+namespace sim::standard {
+
+// One parameter of a standard. `valueCount` is what its description gives;
+// it may differ from the number of values held (an inconsistent standard).
+// The read operations fill as many values as the description gives, from the
+// values held; values missing are left as the caller preset them.
+struct Parameter {
+  int typeCode = ZYNDrwStdParameterText;
+  int valueCount = 0;
+  std::vector<ZYNUnicodeString> texts;
+  std::vector<double> reals;
+  bool failReads = false;  // the value reads answer E_FAIL
+};
+
+class StandardFacet : public ZYNIDrwStandard {
+ public:
+  HRESULT GetTextValue(const char* key, int position, ZYNUnicodeString& text) override;
+  HRESULT GetTextValues(const char* key, ZYNUnicodeString** texts, int flag) override;
+  HRESULT GetRealValues(const char* key, double* values, int flag) override;
+  HRESULT GetDescription(const char* key, int& typeCode, int& valueCount) override;
+  int GetVersion() override { return version; }
+  HRESULT GetAnnotationStandard(ZYNBaseUnknown*& annotationStandard) override;
+
+  // A text parameter (type 6) with its values.
+  void SetTexts(const std::string& key, const std::vector<std::string>& values);
+  // A real parameter (type 4) with its values.
+  void SetReals(const std::string& key, const std::vector<double>& values);
+
+  std::map<std::string, Parameter> parameters;
+  int version = 120;
+  // What the 24th operation answers; must not be the standard's own object.
+  Ref<ZYNBaseUnknown> annotationStandard;
+};
+
+// A marker: the standard is its own style manager.
+class StyleManagerFacet : public ZYNIDftStyleManager {};
+
+// Sections of an older annotation standard.
+struct Entry {
+  std::string name;
+  int kind = 0;
+  bool integer = true;  // false: the value is a text that cannot be read as an integer
+  bool null = false;    // the entry operation answers null at this position
+};
+struct Section {
+  std::vector<Entry> entries;
+  int countOverride = -1;  // when 0 or more, the number of entries the section claims
+};
+
+class AnnotationStandardFacet : public ZYNIAnnotationStandard {
+ public:
+  int GetNumberOfEntries(const char* section) override;
+  HRESULT GetEntryName(const char* section, int position, ZYNUnicodeString& name) override;
+  ZYNDrwSTDValue* GetEntry(const char* section, int position) override;
+  std::map<std::string, Section> sections;
+
+ private:
+  const Entry* Find(const char* section, int position) const;
+};
+
+class StandardContentFacet : public ZYNIDibStandardContent {
+ public:
+  HRESULT GetNumericalDisplays(ZYNDibStdDescriptionList& records) override;
+  HRESULT GetTolerances(ZYNDibStdDescriptionList& records) override;
+  // Appends a record (`null` appends a null record).
+  void AddNumericalDisplay(const std::string& name, int kind, bool null = false);
+  void AddTolerance(const std::string& name, int kind, bool null = false);
+  ZYNDibStdDescriptionList numericalDisplays;
+  ZYNDibStdDescriptionList tolerances;
+};
+
+struct Frame {
+  std::string name;
+  int type = 51;                     // the standard's frame type (51 to 71 are fixed-size frames)
+  double lengths[4] = {0, 0, 0, 0};  // millimetres
+  double extra[2] = {0, 0};
+  int value = 0;
+  bool listed = true;            // appears among the fixed-size frame names
+  bool failType = false;         // the frame-type operation fails for it
+  bool failDescription = false;  // the description operation fails for it
+};
+
+class AnnDataFromStdFacet : public ZYNIDftAnnDataFromStd {
+ public:
+  HRESULT GetFrameType(const ZYNUnicodeString& name, int& type) override;
+  HRESULT GetFrameDescription(const ZYNUnicodeString& name, int& type, int& value, double (&lengths)[4],
+                              double (&extra)[2]) override;
+  HRESULT GetFixedSizeFrameNames(ZYNListValZYNUnicodeString& names) override;
+  std::vector<Frame> frames;
+  bool failNames = false;
+
+ private:
+  const Frame* Find(const ZYNUnicodeString& name) const;
+};
+
+// An element governed by a standard.
+class ElementWithStandardFacet : public ZYNIDftElementWithStandard {
+ public:
+  HRESULT GetStandard(ZYNBaseUnknown*& out) override;
+  Ref<ZYNBaseUnknown> standard;
+};
+
+// A standard ("DrwStandard") answering ZYNIDrwStandard and, unless told
+// otherwise, ZYNIDftStyleManager; `kinds` are kind names of its object
+// ("PCCMemDIFStandardRep", "DifStandard").
+Ref<Object> NewStandard(int version = 120, bool styleManager = true, std::vector<std::string> kinds = {});
+StandardFacet& StandardOf(Object& standard);
+// An older annotation standard ("DrwAnnotationStandard").
+Ref<Object> NewAnnotationStandard();
+// Makes `element` governed by `standard` (adds the facet if needed).
+void SetStandard(Object& element, ZYNBaseUnknown* standard);
+
+// Installs drafting fonts: the font list then exists (even when empty).
+void InstallFonts(std::vector<ZYNDrwFontList::Font> fonts, const std::string& defaultFontName);
+// No font list at all (the state after a reset).
+void RemoveFontList();
+
+// The unit GetLengthUnit answers (millimetre after a reset).
+void SetLengthUnit(ZYNDfuUnit unit);
+
+// Entries of annotation standards handed out and not yet deleted.
+long LiveEntries();
+
+}  // namespace sim::standard

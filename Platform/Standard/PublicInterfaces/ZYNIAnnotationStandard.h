@@ -1,0 +1,35 @@
+// An older annotation standard: named sections of described entries.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+#include "ZYNDrwSTDValue.h"
+#include "ZYNUnicodeString.h"
+
+extern const IID IID_ZYNIAnnotationStandard;
+
+// Operations keep the platform's slot order; the slots this stand-in does not
+// serve answer E_NOTIMPL.
+class ZYNIAnnotationStandard : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIAnnotationStandard, ZYNBaseUnknown)
+ public:
+  virtual HRESULT Slot1() { return E_NOTIMPL; }
+  virtual HRESULT Slot2() { return E_NOTIMPL; }
+  virtual HRESULT Slot3() { return E_NOTIMPL; }
+  virtual HRESULT Slot4() { return E_NOTIMPL; }
+  virtual HRESULT Slot5() { return E_NOTIMPL; }
+  virtual HRESULT Slot6() { return E_NOTIMPL; }
+  virtual HRESULT Slot7() { return E_NOTIMPL; }
+  virtual HRESULT Slot8() { return E_NOTIMPL; }
+  virtual HRESULT Slot9() { return E_NOTIMPL; }
+  virtual HRESULT Slot10() { return E_NOTIMPL; }
+  // 11: the number of entries of a section (0 for an unknown section).
+  virtual int GetNumberOfEntries(const char* section) = 0;
+  virtual HRESULT Slot12() { return E_NOTIMPL; }
+  // 13: the name of the entry at a 1-based position.
+  virtual HRESULT GetEntryName(const char* section, int position, ZYNUnicodeString& name) = 0;
+  virtual HRESULT Slot14() { return E_NOTIMPL; }
+  // 15: the value of the entry at a 1-based position, a new object that the
+  // caller deletes, or null.
+  virtual ZYNDrwSTDValue* GetEntry(const char* section, int position) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIAnnotationStandard);
