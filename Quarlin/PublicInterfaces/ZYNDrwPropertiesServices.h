@@ -55,9 +55,17 @@ class ZYNDrwPropertiesServices {
 
   // Writes the value into every object that answers `iid`, is modifiable and
   // does not hold it yet (doubles within the length tolerance count as held).
-  // S_OK when every such object was written, E_NOTIMPL when none answers the
-  // interface, E_UNEXPECTED without getter or setter or with an empty list;
-  // the other mixes are told at their definition.
+  // E_UNEXPECTED without getter or setter or with an empty list; otherwise,
+  // counting the objects that answer `iid`:
+  //   E_NOTIMPL              none answers it;
+  //   S_OK                   every one was written;
+  //   ZYNDrwPropertyDiffer   some were written, not all;
+  //   E_FAIL                 none was written and one at least failed (its
+  //                          getter answered neither 0 nor read-only, or its
+  //                          setter failed);
+  //   ZYNDrwPropertyReadOnly none was written, none failed, one at least is
+  //                          read-only (the others already held the value);
+  //   S_FALSE                every one already held the value.
   static HRESULT SetBooleanProperty(ZYNListValZYNBaseUnknown_var& objects, const IID& iid, BooleanGetter getter,
                                     BooleanSetter setter, unsigned char value);
   static HRESULT SetIntegerProperty(ZYNListValZYNBaseUnknown_var& objects, const IID& iid, IntegerGetter getter,

@@ -164,8 +164,8 @@ TEST(ModelTolerances, LengthToleranceAndItsOverride) {
   EXPECT_EQ(tolerances.GetTolerance(DibLengthTolerance), 0.001);
   EXPECT_EQ(tolerances.GetTolerance(99), 0.0);
   sim::drafting::SetTolerance(DibLengthTolerance, 0.25);
-  sim::Ref<sim::Object> part = sim::Object::Make("Part");
-  EXPECT_EQ(ZYNDibTolerances(part.get()).GetTolerance(DibLengthTolerance), 0.25);
+  sim::Ref<sim::Object> model = sim::Object::Make("Model");
+  EXPECT_EQ(ZYNDibTolerances(model.get()).GetTolerance(DibLengthTolerance), 0.25);
   sim::Reset();
   EXPECT_EQ(tolerances.GetTolerance(DibLengthTolerance), 0.001);
 }

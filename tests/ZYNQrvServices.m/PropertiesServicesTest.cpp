@@ -250,6 +250,8 @@ TEST_F(SelectionRead, BadArguments) {
   EXPECT_EQ(S::GetPropertyStatusAsString(nullptr, IID_ZYNITestProperty, &props::Get<ZYNUnicodeString>, text),
             E_UNEXPECTED);
   EXPECT_EQ(zyntest::PointerAssertions(), 3);
+  EXPECT_NE(zyntest::Assertions()[0].find("[File: ZYNQrvServices.m/src/ZYNDrwPropertiesServices:"), std::string::npos)
+      << zyntest::Assertions()[0];
   // An empty selection.
   EXPECT_EQ(S::GetPropertyStatusAsInt(selection.get(), IID_ZYNITestProperty, &props::Get<int>, out), E_UNEXPECTED);
   EXPECT_EQ(zyntest::FalseAssertions(), 1);

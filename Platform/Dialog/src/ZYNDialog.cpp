@@ -106,7 +106,11 @@ ZYNUnicodeString ZYNMsgCatalog::BuildMessage(const ZYNString& catalog, const ZYN
   std::string text = catalog + "." + key;
   if (parameters && count > 0) {
     text += "[";
-    for (int i = 0; i < count; ++i) text += (i ? "|" : "") + parameters[i].ToUTF8();
+    // Appended one by one: GCC 12 at -O3 warns (-Wrestrict) on "|" + text.
+    for (int i = 0; i < count; ++i) {
+      if (i) text += "|";
+      text += parameters[i].ToUTF8();
+    }
     text += "]";
   }
   return ZYNUnicodeString(text);

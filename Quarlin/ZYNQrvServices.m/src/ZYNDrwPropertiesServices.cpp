@@ -140,16 +140,8 @@ HRESULT ReadSelection(ZYNCSO* selection, const IID& iid, Getter<T> getter, T& ou
   return ReadStatus(selection->GetSize(), element, getter, out);
 }
 
-// How a write over several objects went, and the code it gives:
-//   E_NOTIMPL              no object offers the property;
-//   S_OK                   every offering object was written;
-//   ZYNDrwPropertyDiffer   some were written, not all;
-//   E_FAIL                 none was written and one at least failed (its
-//                          getter answered neither 0 nor read-only, or its
-//                          setter failed);
-//   ZYNDrwPropertyReadOnly none was written, none failed and one at least is
-//                          read-only (the others already held the value);
-//   S_FALSE                every offering object already held the value.
+// How a write over several objects went; the code of each mix is the one
+// the header tells callers.
 struct WriteCounts {
   int offering = 0, written = 0, alreadySet = 0, readOnly = 0;
 
