@@ -1,0 +1,21 @@
+// The line-type chooser: one line per line type of the platform.
+#pragma once
+
+#include "ZYNDlgComboWidget.h"
+
+class ZYNComboDashed : public ZYNDlgComboWidget {
+  ZYN_DECLARE_CLASS(ZYNComboDashed)
+ public:
+  // The number of line types offered.
+  static constexpr int LineTypeCount = 8;
+
+  ZYNComboDashed(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);
+
+  // Selects the line of that index; nothing for an index past the lines.
+  void SetSelect(unsigned int index, int notify = 0);
+  // The selected index, -1 when none.
+  int GetSelect() const;
+
+ protected:
+  ~ZYNComboDashed() override = default;
+};

@@ -1,0 +1,23 @@
+#include "ZYNDlgEditor.h"
+
+ZYN_IMPLEMENT_CLASS(ZYNEditModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
+                    "ZYNEditModifyNotification", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNDlgEditor, ZYNMetaKind_Class, ZYNDialog::MetaObject(), "ZYNDlgEditor", "Dialog")
+
+ZYNDlgEditor::ZYNDlgEditor(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
+    : ZYNDialog(parent, name, style), _modify(new ZYNEditModifyNotification()) {}
+
+ZYNDlgEditor::~ZYNDlgEditor() { _modify->Release(); }
+
+void ZYNDlgEditor::SetText(const ZYNUnicodeString& text, int notify) {
+  _text = text;
+  double number = 0.0;
+  _value = text.ConvertToNum(&number) ? number : 0.0;
+  if (notify) SendNotification(this, _modify);
+}
+
+void ZYNDlgEditor::SetValue(double value, int notify) {
+  _value = value;
+  _text.BuildFromNum(value);
+  if (notify) SendNotification(this, _modify);
+}
