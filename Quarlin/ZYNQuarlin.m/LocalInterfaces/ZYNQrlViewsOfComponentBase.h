@@ -23,6 +23,11 @@ class ZYNQrlViewsOfComponentBase : public ZYNIDbsViewsOfComponent {
   // Operation `list` (1 to 4) of any views-of-component implementation.
   static HRESULT CallList(ZYNIDbsViewsOfComponent* provider, int list, ZYNListValZYNBaseUnknown_var& views,
                           const ZYNDbsViewsOfComponentFilter* filter);
+  // Appends the answer of one member (a sheet of a drawing, a view of a
+  // sheet) to `views`. A member without the interface is reported and
+  // skipped (S_FALSE); a failing member appends nothing and gives its code.
+  static HRESULT AppendMemberViews(ZYNBaseUnknown* member, int list, ZYNListValZYNBaseUnknown_var& views,
+                                   const ZYNDbsViewsOfComponentFilter* filter);
 
  protected:
   virtual HRESULT Gather(int list, ZYNListValZYNBaseUnknown_var& views, const ZYNDbsViewsOfComponentFilter* filter) = 0;

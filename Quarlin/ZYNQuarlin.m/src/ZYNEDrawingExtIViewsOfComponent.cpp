@@ -16,16 +16,8 @@ HRESULT ZYNEDrawingExtIViewsOfComponent::Gather(int list, ZYNListValZYNBaseUnkno
     ZYNQRL_ASSERT_FALSE();
     return E_UNEXPECTED;
   }
-  for (int i = 1; i <= sheets.Size(); ++i) {
-    ZYNIDbsViewsOfComponent_var sheet = ZYNQRL_QUERY(ZYNIDbsViewsOfComponent, sheets[i].get());
-    if (!sheet) continue;
-    ZYNListValZYNBaseUnknown_var sheetViews;
-    if (FAILED(CallList(sheet, list, sheetViews, filter))) {
-      ZYNQRL_ASSERT_FALSE();
-      continue;
-    }
-    views.Append(sheetViews);
-  }
+  for (int i = 1; i <= sheets.Size(); ++i)
+    if (FAILED(AppendMemberViews(sheets[i].get(), list, views, filter))) ZYNQRL_ASSERT_FALSE();
   views.RemoveDuplicates();
   return S_OK;
 }

@@ -36,14 +36,10 @@ HRESULT ZYNESheetExtIViewsOfComponent::Gather(int list, ZYNListValZYNBaseUnknown
     return E_UNEXPECTED;
   }
   for (int i = 1; i <= members.Size(); ++i) {
-    ZYNIDbsViewsOfComponent_var view = ZYNQRL_QUERY(ZYNIDbsViewsOfComponent, members[i].get());
-    if (!view) continue;
-    ZYNListValZYNBaseUnknown_var viewViews;
-    if (FAILED(CallList(view, list, viewViews, filter))) {
+    if (FAILED(AppendMemberViews(members[i].get(), list, views, filter))) {
       ZYNQRL_ASSERT_FALSE();
       return E_UNEXPECTED;
     }
-    views.Append(viewViews);
   }
   views.RemoveDuplicates();
   return S_OK;
