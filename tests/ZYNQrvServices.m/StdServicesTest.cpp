@@ -168,17 +168,15 @@ TEST_F(StandardOfView, AStandardThatIsNoStyleManagerHasNoAnnotationStandard) {
   EXPECT_EQ(zyntest::PointerAssertions(), 1);
 }
 
-// The switch is read once when the library loads: a second run of this
-// executable with the variable set checks what the library then answers.
+// The switch is read once when the library loads: a second process, started
+// with the variable set, checks what the library then answers.
 TEST_F(StandardOfView, TheLoadTimeSwitchMakesEveryStandardItsOwnAnnotationStandard) {
   ASSERT_EQ(ZYNGetEnv("ZYN_Force_Use_ZYNIDibStandardContent"), nullptr)
       << "run the suite without ZYN_Force_Use_ZYNIDibStandardContent";
-  char self[4096] = {};
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  ASSERT_GT(n, 0);
-  std::string command = std::string("ZYN_Force_Use_ZYNIDibStandardContent= '") + self +
-                        "' --gtest_also_run_disabled_tests"
-                        " --gtest_filter=StandardOfView.DISABLED_ForcedSwitchChild 2>&1";
+  // The child executable holds the checks made with the switch set (an empty
+  // value counts as set).
+  std::string command = std::string("ZYN_Force_Use_ZYNIDibStandardContent= '") + ZYN_TEST_CHILD_DIR +
+                        "/child_StdServicesForcedSwitch' 2>&1";
   FILE* child = popen(command.c_str(), "r");
   ASSERT_NE(child, nullptr);
   std::string output;
@@ -197,25 +195,6 @@ TEST_F(StandardOfView, TheLoadTimeSwitchMakesEveryStandardItsOwnAnnotationStanda
   ZYNBaseUnknown_var got;
   got.Attach(out);
   EXPECT_EQ(got->IsEqual(annotation.get()), 1);
-}
-
-// Run only by the test above, in a process started with the switch set (an
-// empty value counts as set).
-TEST_F(StandardOfView, DISABLED_ForcedSwitchChild) {
-  ASSERT_NE(ZYNGetEnv("ZYN_Force_Use_ZYNIDibStandardContent"), nullptr);
-  Ref<Object> annotation = sim::standard::NewAnnotationStandard();
-  Facet().annotationStandard = annotation.get();
-  ZYNBaseUnknown* out = nullptr;
-  ASSERT_EQ(Std::GetAnnotStdFromEditor(&out), S_OK);
-  ZYNBaseUnknown_var got;
-  got.Attach(out);
-  EXPECT_EQ(got->IsEqual(standard.get()), 1);
-  // Unsetting it now changes nothing: it was read at load.
-  ZYNPutEnv("ZYN_Force_Use_ZYNIDibStandardContent", nullptr);
-  out = nullptr;
-  ASSERT_EQ(Std::GetAnnotStdFromEditor(&out), S_OK);
-  got.Attach(out);
-  EXPECT_EQ(got->IsEqual(standard.get()), 1);
 }
 
 // ---- Fonts and sizes ----
