@@ -1,0 +1,5 @@
+#include "ZYNQrlCancelNotification.h"
+
+#include "ZYNQrlRegistration.h"
+
+ZYNQRL_IMPLEMENT_CLASS(ZYNQrlCancelNotification, ZYNNotification::MetaObject())
