@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SimCommand.h"
@@ -241,6 +242,20 @@ TEST_F(ScaleToolbox, MissingRepositoryRefusesWithATruthfulDiagnostic) {
   Outcome equal = CheckRanges(kLarge, kLarge);
   EXPECT_EQ(equal.hr, S_OK);
   EXPECT_EQ(zyntest::Assertions().size(), 2u);
+
+  // The missing repository is the one failure reported, even when a range
+  // has no known size.
+  for (auto [range3D, rangeDrawing, diagnostic] : {std::tuple{9, kNormal, 2}, std::tuple{kExtraSmall, -4, 1}}) {
+    SCOPED_TRACE(testing::Message() << "3D " << range3D << ", drawing " << rangeDrawing);
+    sim::Journal::Clear();
+    Outcome unknown = CheckRanges(range3D, rangeDrawing);
+    EXPECT_EQ(unknown.hr, S_FALSE);
+    EXPECT_EQ(unknown.diagnostic, diagnostic);
+    ExpectNamesSet(unknown, range3D, rangeDrawing);
+    EXPECT_EQ(zyntest::PointerAssertions(), 1);
+    EXPECT_EQ(zyntest::CountAssertions("", "Invalid range"), 0);
+    EXPECT_EQ(zyntest::Assertions().size(), 1u);
+  }
 }
 
 TEST_F(ScaleToolbox, SettingOutsideItsValuesRefusesALargerDrawing) {

@@ -34,10 +34,11 @@ constexpr RangeRow kRanges[] = {
     {4, "SmallScale", 2},  {5, "ExtraSmallScale", 1},
 };
 
-int RangeOrder(int range) {
+// 0 for a range of no known size, which is a failed check when `report`.
+int RangeOrder(int range, bool report) {
   for (const RangeRow& row : kRanges)
     if (row.range == range) return row.order;
-  ZYNQRL_ASSERT("", "Invalid range");
+  if (report) ZYNQRL_ASSERT("", "Invalid range");
   return 0;
 }
 
@@ -139,7 +140,11 @@ HRESULT ZYNQrlScaleToolbox::CheckScalesCompatibilityForExtraction(ZYNBaseUnknown
     repository->ReadAttr(kModeKey, &mode, 1);
 
   // A smaller drawing is refused whatever the setting, so it needs none.
-  if (RangeOrder(drawingRange) < RangeOrder(range3D)) {
+  // Without the repository the extraction is stopped already: the orders
+  // only pick the diagnostic that tells why, so an unknown range is no
+  // further failure to report.
+  const bool report = repository != nullptr;
+  if (RangeOrder(drawingRange, report) < RangeOrder(range3D, report)) {
     diagnostic = ErrorTooSmallDrawingRange;
     return S_FALSE;
   }
