@@ -169,6 +169,47 @@ TEST_F(ForwarderTest, PathAsPerContextChecksItsPathsFirst) {
   EXPECT_TRUE(output == manager->contextPath);
 }
 
+// Without a manager the caller's own mistakes are still named as such: the
+// argument checks run before the manager is looked for.
+TEST_F(ForwarderTest, ArgumentChecksComeBeforeTheFallbackOfAnEditorWithoutManager) {
+  struct Check {
+    const char* what;
+    std::function<HRESULT()> call;
+    int pointer, nullHandler, isFalse;
+  };
+  ZYNPathElement filled = PathOf({element.get()});
+  ZYN3DViewpoint* viewpoint = nullptr;
+  const Check checks[] = {
+      {"null path to a path setter", [] { return Toolbox::SetActiveWorkingSheetPath(nullptr, nullptr); }, 1, 0, 0},
+      {"null input path", [&] { return Toolbox::GetPathAsPerContext(editor, nullptr, filled, Toolbox::CurrentWindow); },
+       1, 0, 0},
+      {"filled output path",
+       [&] { return Toolbox::GetPathAsPerContext(editor, &input, filled, Toolbox::CurrentWindow); }, 0, 0, 1},
+      {"null object handle",
+       [&] { return Toolbox::GetViewPath(nullptr, ZYNBaseUnknown_var(), filled, Toolbox::CurrentWindow, false); }, 0, 1,
+       0},
+      {"filled view path",
+       [&] { return Toolbox::GetViewPath(nullptr, ZYNBaseUnknown_var(view), filled, Toolbox::CurrentWindow, false); },
+       0, 0, 1},
+      {"filled active view path",
+       [&] { return Toolbox::GetActiveWorkingViewPath(nullptr, filled, Toolbox::CurrentWindow); }, 0, 0, 1},
+      {"flag without manager",
+       [&] { return Toolbox::GetCurrentViewpoint(nullptr, viewpoint, Toolbox::CurrentWindow, true, nullptr); }, 0, 0,
+       1},
+  };
+  for (const Check& check : checks) {
+    SCOPED_TRACE(check.what);
+    sim::Journal::Clear();
+    EXPECT_EQ(check.call(), E_UNEXPECTED);
+    EXPECT_EQ(PointerAssertions(), check.pointer);
+    EXPECT_EQ(NullHandlerAssertions(), check.nullHandler);
+    EXPECT_EQ(FalseAssertions(), check.isFalse);
+    EXPECT_EQ(zyntest::Assertions().size(), 1u);
+  }
+  EXPECT_TRUE(filled == PathOf({element.get()}));
+  EXPECT_EQ(viewpoint, nullptr);
+}
+
 namespace {
 struct ObjectRow {
   std::function<HRESULT(ZYNFrmEditor*, const IID&, void**)> call;
