@@ -168,6 +168,27 @@ TEST_F(StandardOfView, AStandardThatIsNoStyleManagerHasNoAnnotationStandard) {
   EXPECT_EQ(zyntest::PointerAssertions(), 1);
 }
 
+// A standard whose style manager is another object, one that is no standard.
+class SplitStandardFacet : public sim::standard::StandardFacet {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (iid == IID_ZYNIDftStyleManager) return styleManager->QueryInterface(iid, out);
+    return StandardFacet::QueryInterface(iid, out);
+  }
+  Ref<Object> styleManager = Object::Make("DrwStyleManager");
+};
+
+TEST_F(StandardOfView, AStyleManagerThatIsNoStandardIsReported) {
+  Ref<Object> split = Object::Make("DrwStandard");
+  split->Add<SplitStandardFacet>()->styleManager->Add<sim::standard::StyleManagerFacet>();
+  sim::standard::SetStandard(*view, split.get());
+  ZYNBaseUnknown* out = reinterpret_cast<ZYNBaseUnknown*>(this);  // must be cleared
+  EXPECT_EQ(Std::GetAnnotStdFromEditor(&out), E_UNEXPECTED);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(zyntest::NullHandlerAssertions(), 1);
+  EXPECT_EQ(zyntest::Assertions().size(), 1u);
+}
+
 // The switch is read once when the library loads: a second process, started
 // with the variable set, checks what the library then answers.
 TEST_F(StandardOfView, TheLoadTimeSwitchMakesEveryStandardItsOwnAnnotationStandard) {
@@ -431,6 +452,15 @@ TEST_F(DescriptionLists, ASectionClaimingMoreEntriesThanItHoldsGivesWhatItHolds)
   EXPECT_EQ(sim::standard::LiveEntries(), 0);
 }
 
+TEST_F(DescriptionLists, AnEntryWhoseNameCannotBeReadIsLeftOut) {
+  sim::standard::Entry lost{"LOST            ", 1};
+  lost.failName = true;
+  Sections().sections["NUMERICAL_DISPLAY"].entries = {{"LEN1            ", 1}, lost, {"LEN2            ", 1}};
+  EXPECT_EQ(Texts(Std::GetStdNumDispDescrList(Std::LengthNumDisp)),
+            (std::vector<std::string>{"LEN1            ", "LEN2            "}));
+  EXPECT_EQ(sim::standard::LiveEntries(), 0);
+}
+
 TEST_F(DescriptionLists, TheNewerContentIsReadOnlyWithoutAnOlderSection) {
   auto* content = annotation->Add<sim::standard::StandardContentFacet>();
   content->AddNumericalDisplay("NEWLEN", 1);
@@ -615,6 +645,26 @@ TEST_F(FixedFrames, FramesThatAreNotFixedSizeOrFailAreLeftOutOrReported) {
   // The lost type once, then each frame without a known type in the three
   // steps that read types.
   EXPECT_EQ(zyntest::FalseAssertions(), 1 + 2 * 3);
+}
+
+TEST_F(FixedFrames, ADescribedTypeOutsideTheFixedSizesLeavesTypeZero) {
+  // The frame is listed as type 52 but its description gives another type.
+  struct Case {
+    int described;
+    int type;
+    int assertions;  // the description step, then the difference and text steps
+  } cases[] = {{53, 3, 0}, {71, 21, 0}, {50, 0, 3}, {20, 0, 3}, {-5, 0, 3}, {72, 0, 3}};
+  for (const Case& c : cases) {
+    data->frames.clear();
+    AddFrame("Odd", 52, 1, 2, 1, 1);
+    data->frames.back().describedType = c.described;
+    AddFrame("Plain", 52, 1, 3, 1, 1);
+    sim::Journal::Clear();
+    ASSERT_EQ(List(), S_OK) << c.described;
+    EXPECT_EQ(types.Items(), (std::vector<int>{c.type, 2})) << c.described;
+    EXPECT_EQ(Texts(sizeTexts)[0], "") << c.described;
+    EXPECT_EQ(zyntest::FalseAssertions(), c.assertions) << c.described;
+  }
 }
 
 TEST_F(FixedFrames, WithoutFramesTheListsAreEmpty) {

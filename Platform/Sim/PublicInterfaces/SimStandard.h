@@ -7,6 +7,7 @@
 #include "SimGuard.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,9 @@ class StyleManagerFacet : public ZYNIDftStyleManager {};
 struct Entry {
   std::string name;
   int kind = 0;
-  bool integer = true;  // false: the value is a text that cannot be read as an integer
-  bool null = false;    // the entry operation answers null at this position
+  bool integer = true;    // false: the value is a text that cannot be read as an integer
+  bool null = false;      // the entry operation answers null at this position
+  bool failName = false;  // the name operation fails at this position
 };
 struct Section {
   std::vector<Entry> entries;
@@ -100,6 +102,9 @@ struct Frame {
   bool listed = true;            // appears among the fixed-size frame names
   bool failType = false;         // the frame-type operation fails for it
   bool failDescription = false;  // the description operation fails for it
+  // When set, the frame type the description gives instead of `type` (a
+  // standard whose two answers disagree).
+  std::optional<int> describedType;
 };
 
 class AnnDataFromStdFacet : public ZYNIDftAnnDataFromStd {

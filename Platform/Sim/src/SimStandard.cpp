@@ -93,7 +93,7 @@ int AnnotationStandardFacet::GetNumberOfEntries(const char* section) {
 
 HRESULT AnnotationStandardFacet::GetEntryName(const char* section, int position, ZYNUnicodeString& name) {
   const Entry* e = Find(section, position);
-  if (!e) return E_FAIL;
+  if (!e || e->failName) return E_FAIL;
   name = ZYNUnicodeString(e->name);
   return S_OK;
 }
@@ -145,7 +145,7 @@ HRESULT AnnDataFromStdFacet::GetFrameDescription(const ZYNUnicodeString& name, i
                                                  double (&lengths)[4], double (&extra)[2]) {
   const Frame* f = Find(name);
   if (!f || f->failDescription) return E_FAIL;
-  type = f->type;
+  type = f->describedType.value_or(f->type);
   value = f->value;
   std::copy(std::begin(f->lengths), std::end(f->lengths), lengths);
   std::copy(std::begin(f->extra), std::end(f->extra), extra);
