@@ -107,6 +107,8 @@ const AvailabilityCase kAvailabilityCases[] = {
     {"NothingReorderable", {Lacking(), Lacking()}, S_FALSE, S_FALSE, 0, 0},
     // A success code other than S_FALSE counts as reorderable.
     {"OtherSuccessCodeIsReorderable", {Id('A'), Answering(2), Id('A')}, S_OK, S_OK, 0, 0},
+    // When all pass, reordering answers the last reorder test's own code.
+    {"LastReorderTestGivesTheAnswer", {Id('A'), Answering(2)}, 2, S_OK, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(CmdAvailability, ReorderAndSort, ::testing::ValuesIn(kAvailabilityCases),

@@ -235,6 +235,52 @@ TEST_F(Panel, AppliersPassTheNotifyFlagToTheControl) {
   EXPECT_EQ(fired, 1);
 }
 
+// The defined state comes before the value: a callback that the write fires
+// sees a sensitive control, also when the status then disables it.
+TEST_F(Panel, AppliersWriteTheValueIntoADefinedControl) {
+  struct Row {
+    const char* name;
+    ZYNDialog* control;
+    const char* notification;
+    std::function<void(HRESULT)> apply;
+  };
+  auto* editor = new ZYNDlgEditor(panel.get(), "Editor");
+  auto* length = new ZYNDlgEditor(panel.get(), "Length", ZYNDlgMKSStyle);
+  auto* spinner = new ZYNDlgSpinner(panel.get(), "Spinner", ZYNDlgMKSStyle);
+  ZYNDlgCombo* texts = NewCombo({"A", "B"});
+  ZYNDlgCombo* indexed = NewCombo({"A", "B"});
+  ZYNDlgCombo* numbers = NewNumberCombo({1.0, 2.0});
+  auto* button = new ZYNDlgCheckButton(panel.get(), "Check");
+  // One control per row: each row listens to its own.
+  const Row rows[] = {
+      {"ValueEditor", editor, "ZYNEditModifyNotification", [&](HRESULT s) { ValueEditor(editor, s, "new", 1); }},
+      {"ValueMKSEditor", length, "ZYNEditModifyNotification", [&](HRESULT s) { ValueMKSEditor(length, s, 2.0, 1); }},
+      {"ValueMKSSpinner", spinner, "ZYNSpinnerModifyNotification",
+       [&](HRESULT s) { ValueMKSSpinner(spinner, s, 2.0, 1); }},
+      {"ValueSelectText", texts, "ZYNComboSelectNotification",
+       [&](HRESULT s) { ValueSelect(texts, s, ZYNUnicodeString("B"), 1); }},
+      {"ValueSelectIndex", indexed, "ZYNComboSelectNotification", [&](HRESULT s) { ValueSelect(indexed, s, 0, 1); }},
+      {"ValueSelectNumber", numbers, "ZYNComboSelectNotification", [&](HRESULT s) { ValueSelect(numbers, s, 2.0, 1); }},
+      {"ValueState", button, "ZYNCheckButtonModifyNotification",
+       [&](HRESULT s) { ValueState(button, s, static_cast<unsigned char>(1), 1); }},
+  };
+  for (const Row& row : rows) {
+    std::vector<int> seen;
+    panel->AddAnalyseNotificationCB(row.control, row.notification,
+                                    [&, control = row.control](ZYNCommand*, ZYNNotification*, void*) {
+                                      seen.push_back(control->GetSensitivity());
+                                    });
+    for (auto [status, after] : {std::pair{S_OK, ZYNDlgEnable}, std::pair{kRO, ZYNDlgDisable}}) {
+      SCOPED_TRACE(std::string(row.name) + " status " + std::to_string(status));
+      seen.clear();
+      row.control->SetSensitivity(ZYNDlgMixed);
+      row.apply(status);
+      EXPECT_EQ(seen, std::vector<int>{ZYNDlgEnable});
+      EXPECT_EQ(row.control->GetSensitivity(), after);
+    }
+  }
+}
+
 // The colour, line-type and thickness widgets: the defined state on the
 // widget, the disabled and mixed states on its inner combo.
 struct WidgetRow {

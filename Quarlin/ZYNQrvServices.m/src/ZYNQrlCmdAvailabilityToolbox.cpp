@@ -32,8 +32,9 @@ struct ReorderContext {
 
 bool SameIdentifier(const GUID& a, const GUID& b) { return std::memcmp(&a, &b, sizeof(GUID)) == 0; }
 
-// The reorder test of an object that answers ZYNIDftReorderableObject:
-// S_OK reorderable, S_FALSE not, E_UNEXPECTED when it could not be told.
+// The reorder test of an object that answers ZYNIDftReorderableObject, with
+// its context when it is reorderable: S_FALSE not reorderable, E_UNEXPECTED
+// when it could not be told, otherwise the test's own success code.
 HRESULT ReadReorderContext(ZYNIDftReorderableObject* reorderable, ReorderContext& context) {
   HRESULT hr = reorderable->IsReorderable();
   if (FAILED(hr)) {
@@ -49,8 +50,10 @@ HRESULT ReadReorderContext(ZYNIDftReorderableObject* reorderable, ReorderContext
     ZYNQRL_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  return S_OK;
+  return hr;
 }
+
+bool PassedReorderTest(HRESULT test) { return SUCCEEDED(test) && test != S_FALSE; }
 
 bool IsDetailSheet(ZYNISheet* sheet) {
   bool detail = true;
@@ -72,19 +75,22 @@ bool IsIsolateExcludedType(ZYNDrwViewType type) {
 HRESULT ZYNQrlCmdAvailabilityToolbox::ZYNDbcReorderObjectCommandAvailable(ZYNListValZYNISpecObject_var& objects) {
   if (objects.Size() == 0) return S_FALSE;
   ReorderContext reference;
+  // When every object passes, the answer is the success code of the last
+  // reorder test: a test that passes with another code than S_OK is no yes.
+  HRESULT hr = S_OK;
   for (int i = 1; i <= objects.Size(); ++i) {
     ZYNIDftReorderableObject_var reorderable = objects[i];
     if (!reorderable) return S_FALSE;
     ReorderContext context;
-    HRESULT hr = ReadReorderContext(reorderable, context);
-    if (hr != S_OK) return hr;
+    hr = ReadReorderContext(reorderable, context);
+    if (!PassedReorderTest(hr)) return hr;
     if (i == 1) {
       reference = context;
     } else if (context.object->IsEqual(reference.object) != 1 || !SameIdentifier(context.id, reference.id)) {
       return S_FALSE;
     }
   }
-  return S_OK;
+  return hr;
 }
 
 HRESULT ZYNQrlCmdAvailabilityToolbox::ZYNDbcSortObjectCommandAvailable(ZYNListValZYNBaseUnknown_var& objects) {
@@ -117,7 +123,7 @@ HRESULT ZYNQrlCmdAvailabilityToolbox::ZYNDbcSortObjectCommandAvailable(ZYNListVa
     ZYNIDftReorderableObject_var reorderable = candidate;
     if (!reorderable) continue;
     ReorderContext context;
-    if (ReadReorderContext(reorderable, context) != S_OK) continue;
+    if (!PassedReorderTest(ReadReorderContext(reorderable, context))) continue;
     if (!referenceContext)
       referenceContext = context.object;
     else if (context.object->IsEqual(referenceContext) != 1)
