@@ -11,22 +11,13 @@
 #include "ZYNISpecObject.h"
 #include "ZYNPLMEditabilityUIServices.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlPathSearch.h"
 #include "ZYNSettingRepository.h"
 
 namespace {
 
 // Product-data usage of an edition of the object.
 constexpr int kEditUsage = 2;
-
-// The element of the path nearest to the leaf that answers Itf, held by the
-// handle.
-template <class Itf>
-ZYNVar<Itf> SearchPath(const ZYNPathElement& path) {
-  ZYNVar<Itf> found;
-  void* p = nullptr;
-  if (SUCCEEDED(path.Search(Itf::ClassId(), &p)) && p) found.Attach(static_cast<Itf*>(p));
-  return found;
-}
 
 // A view with no document object (ZYNISpecObject) of its own in the path is edited
 // through the product-data object behind it: the reference of an instance,
@@ -84,9 +75,9 @@ HRESULT ZYNDbcViewEditability::IsEditable(ZYNPathElement* path) {
     ZYNQRL_ASSERT_POINTER();
     return E_UNEXPECTED;
   }
-  ZYNBaseUnknown_var owner = SearchPath<ZYNISpecObject>(*path);
+  ZYNBaseUnknown_var owner = ZYNQrlSearchPath<ZYNISpecObject>(*path);
   if (!owner) {
-    ZYNIDibView_var view = SearchPath<ZYNIDibView>(*path);
+    ZYNIDibView_var view = ZYNQrlSearchPath<ZYNIDibView>(*path);
     if (!view) {
       ZYNQRL_ASSERT_POINTER();
       return E_UNEXPECTED;
@@ -100,7 +91,7 @@ HRESULT ZYNDbcViewEditability::IsEditable(ZYNPathElement* path) {
   if (OwnerEditability(owner) != S_OK) return S_FALSE;
   owner = nullptr;
 
-  ZYNIDftInheritedViewLock_var lock = SearchPath<ZYNIDftInheritedViewLock>(*path);
+  ZYNIDftInheritedViewLock_var lock = ZYNQrlSearchPath<ZYNIDftInheritedViewLock>(*path);
   if (!lock) return S_OK;
   ZYNIView_var view = lock;
   if (view && view->GetViewType() == 0) return BackgroundViewEditability(view);

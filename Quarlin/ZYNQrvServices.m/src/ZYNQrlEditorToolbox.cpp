@@ -11,6 +11,7 @@
 #include "ZYNIPrtPart.h"
 #include "ZYNIQrlContextInSessionManager.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlPathSearch.h"
 
 using Toolbox = ZYNQrlEditorToolbox;
 using Manager_var = ZYNIQrlContextInSessionManager_var;
@@ -108,9 +109,7 @@ bool OffersDibView(ZYNBaseUnknown* object) { return object && ZYNIDibView_var(ob
 // through supplemental geometry. `uiPath` receives the UI-active path.
 ZYNIPrtPart_var PartContainer(ZYNFrmEditor* editor, ZYNPathElement& uiPath) {
   Toolbox::GetUIActivePath(editor, uiPath);
-  void* geometry = nullptr;
-  uiPath.Search(IID_ZYNIDifSupplementalGeometryInstance, &geometry);
-  if (Adopt<ZYNIDifSupplementalGeometryInstance>(geometry)) return ZYNIPrtPart_var();
+  if (ZYNQrlSearchPath<ZYNIDifSupplementalGeometryInstance>(uiPath)) return ZYNIPrtPart_var();
   ZYNBaseUnknown* active = LeafOf(uiPath);
   return active ? ZYNIPrtPart_var(active) : ZYNIPrtPart_var();
 }

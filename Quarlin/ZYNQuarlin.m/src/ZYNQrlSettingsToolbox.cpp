@@ -4,6 +4,7 @@
 #include "ZYNDrwConcatenationPath.h"
 #include "ZYNIDbcSettingContext.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlPathSearch.h"
 #include "ZYNSysOfficialVariable.h"
 #include "ZYNSysPath.h"
 
@@ -144,12 +145,8 @@ ZYNDbcSettingsLocation ZYNQrlSettingsToolbox::GetSettingsLocation(ZYNPathElement
     ZYNQRL_ASSERT_POINTER();
     return ZYNDbcSettingsDrafting;
   }
-  void* found = nullptr;
-  if (SUCCEEDED(path->Search(IID_ZYNIDbcSettingContext, &found)) && found) {
-    ZYNIDbcSettingContext_var context;
-    context.Attach(static_cast<ZYNIDbcSettingContext*>(found));
+  if (ZYNIDbcSettingContext_var context = ZYNQrlSearchPath<ZYNIDbcSettingContext>(*path))
     return context->GetSettingsLocation();
-  }
   int size = path->GetSize();
   return GetSettingsLocation(size > 0 ? (*path)[size - 1] : nullptr);
 }
