@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SimObject.h"
+#include "SimWorkingContext.h"
 #include "ZYNI2DLClipping.h"
 #include "ZYNIAnnAnnotationSet.h"
 #include "ZYNIAnnApplicativeText.h"
@@ -29,8 +30,6 @@
 #include "ZYNISketch.h"
 
 namespace sim::drafting {
-
-class DibViewFacet : public ZYNIDibView {};
 
 class InheritedViewLockFacet : public ZYNIDftInheritedViewLock {
  public:

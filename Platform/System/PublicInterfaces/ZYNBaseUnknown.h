@@ -52,6 +52,7 @@ constexpr int ZYNMetaKind_Class = 1;          // a plain class
 constexpr int ZYNMetaKind_CodeExtension = 2;  // an implementation without data of its own per object
 constexpr int ZYNMetaKind_Interface = 3;      // an interface
 constexpr int ZYNMetaKind_DataExtension = 4;  // an implementation created once per extended object
+constexpr int ZYNMetaKind_Tie = 7;            // a generated forwarder of one interface to an implementation
 
 // Describes a class of the component model. Created once per class (under the
 // object modeler's guard) and kept until the process ends.
@@ -60,6 +61,11 @@ class ZYNMetaClass {
   // Creates and registers a meta-class; the strings are copied.
   static const ZYNMetaClass* Create(const char* className, int kind, const char* lateType, const char* framework,
                                     const ZYNMetaClass* base, const IID* iid = nullptr);
+  // Creates and registers the meta-class of a forwarder (kind 7): the
+  // forwarded interface (identifier, name, meta-class as base) and the
+  // implementation it forwards to.
+  static const ZYNMetaClass* CreateTie(const char* className, const IID& iid, const char* interfaceName,
+                                       const ZYNMetaClass* interfaceMeta, const ZYNMetaClass* implementation);
   // A registered meta-class by class name, or null.
   static const ZYNMetaClass* Find(const char* className);
 
@@ -69,6 +75,10 @@ class ZYNMetaClass {
   const char* GetFramework() const { return _framework.c_str(); }
   const ZYNMetaClass* GetBase() const { return _base; }
   const IID* GetIID() const { return _hasIID ? &_iid : nullptr; }
+  // Forwarders only: the forwarded interface's name and the implementation's
+  // meta-class.
+  const char* GetInterfaceName() const { return _interfaceName.c_str(); }
+  const ZYNMetaClass* GetImplementation() const { return _implementation; }
   // True when this class or one of its bases has the given class name.
   bool IsAKindOf(const char* className) const;
   // Late types of which this implementation was declared an extension.
@@ -84,6 +94,8 @@ class ZYNMetaClass {
   const ZYNMetaClass* _base = nullptr;
   IID _iid{};
   bool _hasIID = false;
+  std::string _interfaceName;
+  const ZYNMetaClass* _implementation = nullptr;
   mutable std::vector<std::string> _extended;
 };
 
@@ -104,6 +116,12 @@ extern const IID IID_ZYNBaseUnknown;
 // interfaces, then the objects attached to it (data extensions created from the
 // dictionary, and the stand-in's facets), then the dictionary of
 // implementations for its late type.
+//
+// Extensions come in two kinds. A data extension (and a facet) is made once
+// per object and kept for the object's life; it shares the object's count.
+// A code extension is made when it is asked for and none is alive for that
+// object; it has a count of its own, keeps its object alive, and is destroyed
+// with its last reference.
 class ZYNBaseUnknown {
  public:
   ZYNBaseUnknown();
@@ -131,13 +149,18 @@ class ZYNBaseUnknown {
   ZYNBaseUnknown* GetImpl(int = 0) const;
   // 1 when both handles denote the same component object.
   int IsEqual(const ZYNBaseUnknown* other) const;
-  // The component this object is part of (itself unless it is an extension
-  // or facet): equal components have equal identities.
-  const ZYNBaseUnknown* Identity() const;
+  // The component this object is part of (itself unless it is an extension,
+  // a facet or a forwarder): equal components have equal identities.
+  virtual const ZYNBaseUnknown* Identity() const;
   ULONG GetRefCount() const;
 
-  // Platform side: makes this object an extension of `owner`, kept by it.
+  // Platform side: makes this object a facet of `owner`, kept by it.
   void AttachTo(ZYNBaseUnknown* owner, const void* key);
+  // Platform side: makes this object a data extension of `owner`, kept by it.
+  void ExtendAsData(ZYNBaseUnknown* owner, const void* key);
+  // Platform side: makes this object a code extension of `host`: it keeps a
+  // reference to the host, which finds it under `key` while it lives.
+  void HostOn(ZYNBaseUnknown* host, const void* key);
   // Platform side: the attached object registered under `key`, or null.
   ZYNBaseUnknown* FindAttached(const void* key) const;
   // Platform side: detaches and destroys every attached object answering `iid`.
@@ -153,12 +176,18 @@ class ZYNBaseUnknown {
   struct Attachment {
     const void* key;
     ZYNBaseUnknown* object;
+    // A facet answers its interfaces directly; an extension made from the
+    // dictionary answers only through the dictionary (which may forward it),
+    // and a code extension is not owned by the object.
+    enum class Kind { Facet, DataExtension, CodeExtension } kind;
   };
   HRESULT QueryDictionary(const IID& iid, void** out);
+  void Attach(ZYNBaseUnknown* owner, const void* key, Attachment::Kind kind);
   static void Destroy(ZYNBaseUnknown* object) { delete object; }
 
   std::atomic<ULONG> _refCount{1};
   ZYNBaseUnknown* _owner = nullptr;
+  ZYNBaseUnknown* _host = nullptr;  // a code extension's object (a reference is held)
   std::unique_ptr<std::vector<Attachment>> _attached;
 };
 

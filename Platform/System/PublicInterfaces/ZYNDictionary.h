@@ -8,9 +8,22 @@
 
 #include "ZYNBaseUnknown.h"
 
+// The factory of a generated forwarder: the forwarder of the implementation
+// object, as a reference the caller owns, or null.
+using ZYNTieFactory = ZYNBaseUnknown* (*)(ZYNBaseUnknown* implementation);
+// An implementation condition: 1 when the implementation applies to the
+// drafting object, 0 when it does not.
+using ZYNImplementationCondition = int (*)(ZYNBaseUnknown* object);
+
 // Enters an implementation of `iid` for objects of `lateType`: `factory`
-// makes the extension, `impl` is its meta-class.
-HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl);
+// makes the extension, `impl` is its meta-class (its kind, data or code
+// extension, decides how long the extension lives). With `tie` the interface
+// is answered by the forwarder that factory makes over the extension. With a
+// condition the dictionary asks it about each object before it uses the
+// implementation; several conditional implementations may share one pair.
+HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl,
+                          ZYNTieFactory tie = nullptr, ZYNImplementationCondition condition = nullptr,
+                          const char* conditionName = nullptr);
 
 // Declares an interface to the object modeler (name, identifier, framework).
 // Gives the interface's meta-class (created once).
@@ -41,6 +54,8 @@ struct ZYNDictionaryEntry {
   IID iid;
   std::string implementation;
   std::string module;
+  bool forwarded = false;  // answered through a forwarder
+  std::string condition;   // the condition's name, if any
 };
 struct ZYNInterfaceEntry {
   std::string name;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "SimJournal.h"
 #include "ZYNDictionary.h"
@@ -66,6 +67,17 @@ bool ZYNMetaClass::IsAKindOf(const char* className) const {
   return false;
 }
 
+const ZYNMetaClass* ZYNMetaClass::CreateTie(const char* className, const IID& iid, const char* interfaceName,
+                                            const ZYNMetaClass* interfaceMeta, const ZYNMetaClass* implementation) {
+  kvr::internal::om_guard guard;
+  const ZYNMetaClass* meta = Create(className, ZYNMetaKind_Tie, className,
+                                    implementation ? implementation->GetFramework() : "", interfaceMeta, &iid);
+  auto* writable = const_cast<ZYNMetaClass*>(meta);
+  writable->_interfaceName = interfaceName ? interfaceName : "";
+  writable->_implementation = implementation;
+  return meta;
+}
+
 void ZYNMetaClass::DeclareExtensionOf(const char* lateType) const {
   if (lateType) _extended.emplace_back(lateType);
 }
@@ -77,9 +89,16 @@ ZYNBaseUnknown::ZYNBaseUnknown(const ZYNBaseUnknown&) : ZYNBaseUnknown() {}
 
 ZYNBaseUnknown::~ZYNBaseUnknown() {
   if (_attached) {
-    // Extensions and facets die with the object they extend.
+    // Data extensions and facets die with the object they extend; a code
+    // extension holds its object, so none is alive here.
     auto attached = std::move(_attached);
-    for (auto it = attached->rbegin(); it != attached->rend(); ++it) Destroy(it->object);
+    for (auto it = attached->rbegin(); it != attached->rend(); ++it)
+      if (it->kind != Attachment::Kind::CodeExtension) Destroy(it->object);
+  }
+  if (ZYNBaseUnknown* host = std::exchange(_host, nullptr)) {
+    if (host->_attached)
+      std::erase_if(*host->_attached, [this](const Attachment& a) { return a.object == this; });
+    host->Release();
   }
   --g_liveObjects;
 }
@@ -111,16 +130,18 @@ bool ZYNBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObje
 void* ZYNBaseUnknown::FindOwnInterface(const IID& iid) {
   // An extension answers the base interface through its extended object, so
   // that the base interface identifies the component.
-  if (iid == IID_ZYNBaseUnknown && !_owner) return this;
+  if (iid == IID_ZYNBaseUnknown && !_owner && !_host) return this;
   return nullptr;
 }
 
-ZYNBaseUnknown* ZYNBaseUnknown::GetImpl(int) const { return _owner ? _owner : const_cast<ZYNBaseUnknown*>(this); }
+ZYNBaseUnknown* ZYNBaseUnknown::GetImpl(int) const {
+  if (_owner) return _owner;
+  return _host ? _host : const_cast<ZYNBaseUnknown*>(this);
+}
 
 const ZYNBaseUnknown* ZYNBaseUnknown::Identity() const {
-  const ZYNBaseUnknown* a = this;
-  while (a->_owner) a = a->_owner;
-  return a;
+  if (_owner) return _owner->Identity();
+  return _host ? _host->Identity() : this;
 }
 
 int ZYNBaseUnknown::IsEqual(const ZYNBaseUnknown* other) const {
@@ -136,8 +157,10 @@ HRESULT ZYNBaseUnknown::QueryInterface(const IID& iid, void** out) {
     return S_OK;
   }
   if (_owner) return _owner->QueryInterface(iid, out);
+  if (_host) return _host->QueryInterface(iid, out);
   if (_attached) {
     for (const Attachment& a : *_attached) {
+      if (a.kind != Attachment::Kind::Facet) continue;
       if (void* p = a.object->FindOwnInterface(iid)) {
         AddRef();
         *out = p;
@@ -149,26 +172,57 @@ HRESULT ZYNBaseUnknown::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT ZYNBaseUnknown::QueryDictionary(const IID& iid, void** out) {
-  const zyn::internal::DictionaryImpl* impl = zyn::internal::FindImplementation(GetLateType(), iid);
-  if (!impl) return E_NOINTERFACE;
-  ZYNBaseUnknown* extension = FindAttached(reinterpret_cast<const void*>(impl->factory));
-  if (!extension) {
-    extension = impl->factory ? impl->factory() : nullptr;
+  const zyn::internal::DictionaryImpl* impl = zyn::internal::FindImplementation(this, GetLateType(), iid);
+  if (!impl || !impl->factory) return E_NOINTERFACE;
+  const void* key = reinterpret_cast<const void*>(impl->factory);
+  // `extension` carries one reference that this function owns.
+  ZYNBaseUnknown* extension = FindAttached(key);
+  if (extension) {
+    extension->AddRef();
+  } else {
+    extension = impl->factory();
     if (!extension) return E_OUTOFMEMORY;
-    extension->AttachTo(this, reinterpret_cast<const void*>(impl->factory));
+    if (impl->meta && impl->meta->GetKind() == ZYNMetaKind_CodeExtension) {
+      extension->HostOn(this, key);  // its creation reference is ours
+    } else {
+      extension->ExtendAsData(this, key);
+      extension->AddRef();
+    }
   }
-  void* p = extension->FindOwnInterface(iid);
-  if (!p) return E_NOINTERFACE;
-  AddRef();
-  *out = p;
+  ZYNBaseUnknown* answer = extension;
+  if (impl->tie) {
+    answer = impl->tie(extension);
+    extension->Release();
+    if (!answer) return E_OUTOFMEMORY;
+  }
+  void* p = answer->FindOwnInterface(iid);
+  if (!p) {
+    answer->Release();
+    return E_NOINTERFACE;
+  }
+  *out = p;  // hands the reference over
   return S_OK;
 }
 
-void ZYNBaseUnknown::AttachTo(ZYNBaseUnknown* owner, const void* key) {
-  if (!owner || owner == this || _owner) return;
+void ZYNBaseUnknown::AttachTo(ZYNBaseUnknown* owner, const void* key) { Attach(owner, key, Attachment::Kind::Facet); }
+
+void ZYNBaseUnknown::ExtendAsData(ZYNBaseUnknown* owner, const void* key) {
+  Attach(owner, key, Attachment::Kind::DataExtension);
+}
+
+void ZYNBaseUnknown::Attach(ZYNBaseUnknown* owner, const void* key, Attachment::Kind kind) {
+  if (!owner || owner == this || _owner || _host) return;
   _owner = owner;
   if (!owner->_attached) owner->_attached = std::make_unique<std::vector<Attachment>>();
-  owner->_attached->push_back({key, this});
+  owner->_attached->push_back({key, this, kind});
+}
+
+void ZYNBaseUnknown::HostOn(ZYNBaseUnknown* host, const void* key) {
+  if (!host || host == this || _owner || _host) return;
+  _host = host;
+  host->AddRef();
+  if (!host->_attached) host->_attached = std::make_unique<std::vector<Attachment>>();
+  host->_attached->push_back({key, this, Attachment::Kind::CodeExtension});
 }
 
 ZYNBaseUnknown* ZYNBaseUnknown::FindAttached(const void* key) const {
@@ -183,7 +237,7 @@ void ZYNBaseUnknown::DetachAnswering(const IID& iid) {
   std::vector<ZYNBaseUnknown*> gone;
   auto& list = *_attached;
   for (auto it = list.begin(); it != list.end();) {
-    if (it->object->FindOwnInterface(iid)) {
+    if (it->kind != Attachment::Kind::CodeExtension && it->object->FindOwnInterface(iid)) {
       gone.push_back(it->object);
       it = list.erase(it);
     } else {

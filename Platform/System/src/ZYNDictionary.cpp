@@ -7,6 +7,7 @@
 
 #include "ZYNObjectModelInternal.h"
 #include "ZYNSysLog.h"
+#include "ZYNTie.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class ZYNBareObject : public ZYNBaseUnknown {
 }  // namespace
 
 namespace zyn::internal {
-const DictionaryImpl* FindImplementation(const char* lateType, const IID& iid) {
+const DictionaryImpl* FindImplementation(ZYNBaseUnknown* object, const char* lateType, const IID& iid) {
   if (!lateType) return nullptr;
   ObjectModeler& om = OM();
   std::string type = lateType;
@@ -68,7 +69,7 @@ const DictionaryImpl* FindImplementation(const char* lateType, const IID& iid) {
     auto found = om.byLateType.find(type);
     if (found != om.byLateType.end())
       for (const Implementation* i : found->second)
-        if (i->iid == iid) return &i->impl;
+        if (i->iid == iid && (!i->impl.condition || i->impl.condition(object) == 1)) return &i->impl;
     auto base = om.lateTypeBases.find(type);
     if (base == om.lateTypeBases.end()) break;
     type = base->second;
@@ -77,15 +78,19 @@ const DictionaryImpl* FindImplementation(const char* lateType, const IID& iid) {
 }
 }  // namespace zyn::internal
 
-HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl) {
+HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl,
+                          ZYNTieFactory tie, ZYNImplementationCondition condition, const char* conditionName) {
   if (!lateType || !*lateType || !factory) return E_INVALIDARG;
   ObjectModeler& om = OM();
   auto found = om.byLateType.find(lateType);
   if (found != om.byLateType.end())
     for (const Implementation* i : found->second)
-      if (i->iid == iid) return S_FALSE;  // the first registration wins
-  om.implementations.push_back(
-      std::make_unique<Implementation>(Implementation{lateType, iid, {factory, impl}, om.loadingModule}));
+      if (i->iid == iid && !i->impl.condition && !condition) return S_FALSE;  // the first registration wins
+  om.implementations.push_back(std::make_unique<Implementation>(
+      Implementation{lateType,
+                     iid,
+                     {factory, impl, tie, condition, conditionName ? conditionName : ""},
+                     om.loadingModule}));
   om.byLateType[lateType].push_back(om.implementations.back().get());
   return S_OK;
 }
@@ -137,7 +142,8 @@ std::vector<ZYNDictionaryEntry> ZYNListDictionary() {
   for (const auto& i : OM().implementations) {
     const ZYNInterfaceEntry* itf = ZYNFindInterface(i->iid);
     out.push_back({i->lateType, itf ? itf->name : ZYNGUIDToString(i->iid), i->iid,
-                   i->impl.meta ? i->impl.meta->GetClassName() : "", i->module});
+                   i->impl.meta ? i->impl.meta->GetClassName() : "", i->module, i->impl.tie != nullptr,
+                   i->impl.conditionName});
   }
   return out;
 }
@@ -187,4 +193,38 @@ const ZYNOMModule* ZYNOMModule::Find(const char* name) {
   for (const ZYNOMModule* m : OM().modules)
     if (m->_name == name) return m;
   return nullptr;
+}
+
+namespace {
+struct TieLink {
+  const ZYNBaseUnknown* implementation;
+  IID iid;
+  ZYNBaseUnknown* tie;
+};
+std::vector<TieLink>& TieLinks() {
+  static auto* links = new std::vector<TieLink>();
+  return *links;
+}
+}  // namespace
+
+ZYNBaseUnknown* ZYNTieLinkFind(const ZYNBaseUnknown* implementation, const IID& iid) {
+  kvr::internal::om_guard guard;
+  for (const TieLink& l : TieLinks())
+    if (l.implementation == implementation && l.iid == iid) {
+      l.tie->AddRef();
+      return l.tie;
+    }
+  return nullptr;
+}
+
+void ZYNTieLinkAdd(const ZYNBaseUnknown* implementation, const IID& iid, ZYNBaseUnknown* tie) {
+  kvr::internal::om_guard guard;
+  TieLinks().push_back({implementation, iid, tie});
+}
+
+void ZYNTieLinkRemove(const ZYNBaseUnknown* implementation, const IID& iid, const ZYNBaseUnknown* tie) {
+  kvr::internal::om_guard guard;
+  std::erase_if(TieLinks(), [&](const TieLink& l) {
+    return l.implementation == implementation && l.iid == iid && l.tie == tie;
+  });
 }

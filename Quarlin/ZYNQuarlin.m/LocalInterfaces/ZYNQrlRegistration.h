@@ -12,9 +12,12 @@
   static void Fn()
 
 // Enters an implementation class for its first late type and declares it an
-// extension of the further ones (null-terminated list).
+// extension of the further ones (null-terminated list); with a forwarder
+// factory the interface is answered through it, with a condition only for the
+// objects it accepts.
 void ZYNQrlRegisterExtension(const ZYNMetaClass* meta, const IID& iid, ZYNFactory factory,
-                             const char* const* lateTypes);
+                             const char* const* lateTypes, ZYNTieFactory tie = nullptr,
+                             ZYNImplementationCondition condition = nullptr, const char* conditionName = nullptr);
 
 // Defines the meta-class (kind data extension, base the interface), the
 // factory CreateBOA<interface><class> and the registration of an

@@ -2,6 +2,7 @@
 // library: it hands the registration table to the object modeler's module
 // object, which runs every registration function. Nothing else happens at
 // load.
+#include <algorithm>
 #include <vector>
 
 #include "ZYNDictionary.h"
@@ -33,12 +34,14 @@ __attribute__((init_priority(101))) ZYNOMModule g_module("ZYNQuarlin", Registrat
 }  // namespace
 
 void ZYNQrlRegisterExtension(const ZYNMetaClass* meta, const IID& iid, ZYNFactory factory,
-                             const char* const* lateTypes) {
+                             const char* const* lateTypes, ZYNTieFactory tie, ZYNImplementationCondition condition,
+                             const char* conditionName) {
   if (!meta || !lateTypes || !lateTypes[0]) return;
-  ZYNFillDictionary(lateTypes[0], iid, factory, meta);
+  ZYNFillDictionary(lateTypes[0], iid, factory, meta, tie, condition, conditionName);
   for (const char* const* lt = lateTypes + 1; *lt; ++lt) {
-    meta->DeclareExtensionOf(*lt);
-    ZYNFillDictionary(*lt, iid, factory, meta);
+    const auto& declared = meta->GetExtendedLateTypes();
+    if (std::find(declared.begin(), declared.end(), *lt) == declared.end()) meta->DeclareExtensionOf(*lt);
+    ZYNFillDictionary(*lt, iid, factory, meta, tie, condition, conditionName);
   }
 }
 
