@@ -162,7 +162,10 @@ TEST_F(SearchPath, EmptyEntriesNeverLookInTheCurrentDirectory) {
       }
   }
 
-  ZYNDrwConcatenationPath scripts(ZYNUnicodeString(";" + tree("nowhere") + ";"));
+  std::string nowhere = ";";
+  nowhere += tree("nowhere");
+  nowhere += ';';
+  ZYNDrwConcatenationPath scripts{ZYNUnicodeString(nowhere)};
   scripts.AppendToPaths("VBScript/FrameTitleBlock");
   scripts.RemoveInvalidDirectories();
   EXPECT_EQ(Text(scripts.GetConcatenationPath()), "");

@@ -11,6 +11,9 @@ class ZYNNotification : public ZYNBaseUnknown {
   ZYN_DECLARE_CLASS(ZYNNotification)
  public:
   ZYNNotification() = default;
+
+ protected:
+  ~ZYNNotification() override;
 };
 
 class ZYNCommand : public ZYNBaseUnknown {
@@ -55,6 +58,8 @@ class ZYNCommand : public ZYNBaseUnknown {
     std::string notificationClass;
     Callback callback;
   };
+  friend class ZYNNotification;
+  static void ForgetSubscriptionsOf(const ZYNBaseUnknown* gone);
   bool Handle(ZYNCommand* sender, ZYNNotification* notification);
   ZYNCommand* _father = nullptr;
   ZYNString _name;

@@ -16,6 +16,13 @@ std::vector<ZYNBaseUnknown*>& TransactionEnd() {
   static auto* pending = new std::vector<ZYNBaseUnknown*>();
   return *pending;
 }
+// Live commands: a command or notification that dies takes the subscriptions
+// naming it with it, so that a new object at the same address never receives
+// the old callbacks.
+std::vector<ZYNCommand*>& LiveCommands() {
+  static auto* live = new std::vector<ZYNCommand*>();
+  return *live;
+}
 const bool g_reset = sim::RegisterReset(
     [] {
       // Destructions may request more of them: run until none is left.
@@ -28,9 +35,23 @@ const bool g_reset = sim::RegisterReset(
 ZYN_IMPLEMENT_CLASS(ZYNNotification, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNNotification", "Command")
 ZYN_IMPLEMENT_CLASS(ZYNCommand, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNCommand", "Command")
 
-ZYNCommand::ZYNCommand(ZYNCommand* father, const ZYNString& name) : _father(father), _name(name) {}
+ZYNCommand::ZYNCommand(ZYNCommand* father, const ZYNString& name) : _father(father), _name(name) {
+  LiveCommands().push_back(this);
+}
 
-ZYNCommand::~ZYNCommand() = default;
+ZYNCommand::~ZYNCommand() {
+  std::erase(LiveCommands(), this);
+  ForgetSubscriptionsOf(this);
+}
+
+void ZYNCommand::ForgetSubscriptionsOf(const ZYNBaseUnknown* gone) {
+  for (ZYNCommand* c : LiveCommands())
+    std::erase_if(c->_subscriptions, [gone](const Subscription& s) {
+      return s.sender == gone || static_cast<const ZYNBaseUnknown*>(s.notification) == gone;
+    });
+}
+
+ZYNNotification::~ZYNNotification() { ZYNCommand::ForgetSubscriptionsOf(this); }
 
 int ZYNCommand::AddAnalyseNotificationCB(ZYNCommand* sender, ZYNNotification* notification, Method method, void* data) {
   int id = g_nextSubscription++;
