@@ -1,5 +1,7 @@
 #include "ZYNFrmContext.h"
 
+#include <utility>
+
 #include "SimFrameContext.h"
 #include "SimReset.h"
 #include "ZYNFrmEditor.h"
@@ -21,7 +23,12 @@ struct ZYNFrmContextState {
 };
 
 namespace {
-const bool g_reset = sim::RegisterReset([] { ZYNFrmContextState::Get().available = true; }, 100);
+void ResetContext() {
+  ZYNFrmContextState& s = ZYNFrmContextState::Get();
+  if (s.context) std::exchange(s.context, nullptr)->Release();
+  s.available = true;
+}
+const bool g_reset = sim::RegisterReset(ResetContext, 50);
 }  // namespace
 
 ZYNFrmContext* ZYNFrmContext::GetContext() {
