@@ -162,7 +162,10 @@ TEST_F(SearchPath, EmptyEntriesNeverLookInTheCurrentDirectory) {
       }
   }
 
-  ZYNDrwConcatenationPath scripts(ZYNUnicodeString(";" + tree("nowhere") + ";"));
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on ";" + s + ";".
+  std::string invalidOnly = ";";
+  invalidOnly.append(tree("nowhere")).append(";");
+  ZYNDrwConcatenationPath scripts{ZYNUnicodeString(invalidOnly)};
   scripts.AppendToPaths("VBScript/FrameTitleBlock");
   scripts.RemoveInvalidDirectories();
   EXPECT_EQ(Text(scripts.GetConcatenationPath()), "");
