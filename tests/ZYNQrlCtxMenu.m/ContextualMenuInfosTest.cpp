@@ -265,7 +265,7 @@ TEST_F(ContextualMenuInfos, CaptureDisplayAreaAsksTheDerivedEditAnswer) {
 // ------------------------------------------------------ view-text alignment
 
 // One view of the sheet, as the alignment walk sees it.
-struct ViewSpec {
+struct ViewSetup {
   bool infos = true;  // has availability answers
   std::optional<HRESULT> locked = S_FALSE;
   std::optional<HRESULT> hasText = S_FALSE;  // none: no view-text access
@@ -275,41 +275,34 @@ struct ViewSpec {
 
 class ViewTextAlignment : public ContextualMenuInfos {
  protected:
-  // The views, added to the sheet; gives their view-text facets.
-  std::vector<ViewTextAccessFacet*> Build(Object& onSheet, const std::vector<ViewSpec>& specs) {
-    std::vector<ViewTextAccessFacet*> texts;
+  // Adds the views to the sheet.
+  static void Build(Object& onSheet, const std::vector<ViewSetup>& setups) {
     int n = 0;
-    for (const ViewSpec& spec : specs) {
+    for (const ViewSetup& setup : setups) {
       std::string name = "View." + std::to_string(++n);
-      Object* view = spec.detail ? AddDetail(onSheet, name, spec.type) : AddView(onSheet, name, spec.type);
-      if (spec.infos) view->Add<BaseAnswers>()->locked = spec.locked;
-      ViewTextAccessFacet* text = nullptr;
-      if (spec.hasText) {
-        text = view->Add<ViewTextAccessFacet>();
-        text->hasText = *spec.hasText;
-      }
-      texts.push_back(text);
+      Object* view = setup.detail ? AddDetail(onSheet, name, setup.type) : AddView(onSheet, name, setup.type);
+      if (setup.infos) view->Add<BaseAnswers>()->locked = setup.locked;
+      if (setup.hasText) view->Add<ViewTextAccessFacet>()->hasText = *setup.hasText;
     }
-    return texts;
   }
 };
 
 TEST_F(ViewTextAlignment, WalksTheViewsOfTheComponent) {
-  const ViewSpec lockedNoText{true, S_OK, S_FALSE};
-  const ViewSpec lockedWithText{true, S_OK, S_OK};
-  const ViewSpec unlockedNoText{true, S_FALSE, S_FALSE};
-  const ViewSpec unlockedWithText{true, S_FALSE, S_OK};
-  const ViewSpec noInfos{false, S_FALSE, S_OK};
-  const ViewSpec noTextAccess{true, S_FALSE, std::nullopt};
-  const ViewSpec textFails{true, S_FALSE, E_FAIL};
-  const ViewSpec lockFails{true, E_FAIL, S_FALSE};
-  ViewSpec detailWithText = unlockedWithText;
+  const ViewSetup lockedNoText{true, S_OK, S_FALSE};
+  const ViewSetup lockedWithText{true, S_OK, S_OK};
+  const ViewSetup unlockedNoText{true, S_FALSE, S_FALSE};
+  const ViewSetup unlockedWithText{true, S_FALSE, S_OK};
+  const ViewSetup noInfos{false, S_FALSE, S_OK};
+  const ViewSetup noTextAccess{true, S_FALSE, std::nullopt};
+  const ViewSetup textFails{true, S_FALSE, E_FAIL};
+  const ViewSetup lockFails{true, E_FAIL, S_FALSE};
+  ViewSetup detailWithText = unlockedWithText;
   detailWithText.detail = true;
-  ViewSpec sectionWithText = unlockedWithText;
+  ViewSetup sectionWithText = unlockedWithText;
   sectionWithText.type = 12;
   struct Row {
     const char* what;
-    std::vector<ViewSpec> views;
+    std::vector<ViewSetup> views;
     HRESULT expected;
     int nullHandlers, falses;
   };
