@@ -137,7 +137,7 @@ HRESULT Toolbox::GetDisplayedStatus(ZYNPathElement* path, unsigned char& display
 }
 
 unsigned char Toolbox::IsElementIncludedIntoVisAnnotationFilter(ZYNVisAnnotation* filter, ZYNPathElement* path,
-                                                                 QrlVisAnnotationType type) {
+                                                                QrlVisAnnotationType type) {
   if (!filter || !path) {
     ZYNQRL_ASSERT_POINTER();
     return 0;
