@@ -7,6 +7,7 @@
 #include "SimGuard.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,6 +106,9 @@ class TableFacet : public ZYNIDrwTable {
   int rows = 0;
   int columns = 0;
   std::map<std::pair<int, int>, Ref<ZYNBaseUnknown>> cells;
+  HRESULT rowsAnswer = S_OK;  // a failure gives no count
+  HRESULT columnsAnswer = S_OK;
+  std::set<std::pair<int, int>> failingCells;  // cells whose object cannot be read
 };
 
 class AnnotationSetFacet : public ZYNIAnnAnnotationSet {

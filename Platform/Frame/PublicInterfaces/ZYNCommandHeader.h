@@ -1,0 +1,30 @@
+// Command headers: what a menu item starts, found by name in the platform's
+// list of registered headers. Availability is the header's, so every item
+// bound to a header shows it.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+#include "ZYNString.h"
+
+class ZYNCommandHeader : public ZYNBaseUnknown {
+  ZYN_DECLARE_CLASS(ZYNCommandHeader)
+ public:
+  ZYNCommandHeader() = default;
+
+  // The registered header of that name (no reference added: the list keeps
+  // it), or null. The second argument is the platform's; the stand-in's list
+  // has a single search.
+  static ZYNCommandHeader* GetHeaderFromList(const ZYNString& name, int = 0);
+
+  // These two keep adjacent slots, the unavailable one following.
+  virtual void BecomeAvailable() { _available = true; }
+  virtual void BecomeUnavailable() { _available = false; }
+
+  bool IsAvailable() const { return _available; }
+
+ protected:
+  ~ZYNCommandHeader() override = default;
+
+ private:
+  bool _available = true;
+};
