@@ -5,11 +5,19 @@
 #include "ZYN2DBoundingBox.h"
 #include "ZYNI2DVisuExtent.h"
 #include "ZYNINavigateObject.h"
+#include "ZYNIVisProperties.h"
 
 namespace {
 // Whether the element is shown: hidden ones (show attribute not 0) take no
-// place in the bounds.
-bool IsShown(ZYNBaseUnknown*) { return true; }
+// place in the bounds; an element without visualisation properties is shown.
+bool IsShown(ZYNBaseUnknown* object) {
+  ZYNIVisProperties_var properties = object;
+  if (!properties) return true;
+  ZYNVisPropertiesValues values;
+  ZYNShowAttribut show = 0;
+  if (SUCCEEDED(properties->GetPropertiesAtt(values, 7, 0, 0, 0))) values.GetShowAttr(show);
+  return show == 0;
+}
 
 // The element's extent, or an empty box.
 ZYN2DBoundingBox ExtentOf(ZYNBaseUnknown* object) {
