@@ -471,6 +471,10 @@ TEST_F(ViewBounds, ContextViewConvertsThroughSpaceIntoTheReferenceView) {
   // Without the context-view flag each view stays in its own coordinates.
   ASSERT_EQ(Bounds(section, 1, 0, 0, box), S_OK);
   EXPECT_TRUE(Near(box, Box{200, 250, 95, 120}));
+  // A reference sketch of parallel directions places no corner anywhere.
+  sim::drafting::SetSketchPlane(*reference, ZYNMathPoint(10, 0, 0), ZYNMathVector(0, 1, 0), ZYNMathVector(0, 3, 0));
+  ASSERT_EQ(Bounds(section, 0, 1, 0, box), S_OK);
+  EXPECT_TRUE(box.IsEmpty());
 }
 
 TEST_F(ViewBounds, FailingViewsAreSkippedAndFailingComponentsUnexpected) {
@@ -502,20 +506,24 @@ TEST_F(ViewBounds, FailingViewsAreSkippedAndFailingComponentsUnexpected) {
     EXPECT_EQ(zyntest::NullHandlerAssertions(), c.nullHandlers);
     EXPECT_EQ(zyntest::FalseAssertions(), c.falses);
   }
-  // A view whose bounds cannot be computed, and one without sketch, add
-  // nothing.
+  // A view whose bounds cannot be computed, one without sketch and one
+  // without context (a 2D-layout view, none registered there) add nothing.
   sim::Journal::Clear();
   Object* blind = sim::drafting::AddView(*sheet, "Blind");
   sim::drafting::SketchOf(*blind);
   Object* flat = sim::drafting::AddView(*sheet, "Flat");
   sim::drafting::AddElement(*flat, "Line", ZYN2DBoundingBox(-100, -90, 0, 1));
+  Object* layoutSheet = sim::drafting::AddSheet(*drawing, "Layout sheet", false, "Sheet2DL");
+  Object* layoutView = sim::drafting::AddView(*layoutSheet, "Layout view", 1, "View2DL");
+  sim::drafting::SketchOf(*layoutView);
+  sim::drafting::AddElement(*layoutView, "Far line", ZYN2DBoundingBox(500, 600, 0, 1));
   Ref<Object> section = Object::Make("Section2DL");
-  section->Add<TestSectionViews>()->views = {blind, flat, view};
+  section->Add<TestSectionViews>()->views = {blind, flat, layoutView, view};
   ZYN2DBoundingBox box;
   ASSERT_EQ(Bounds(section, 0, 0, 0, box), S_OK);
   EXPECT_EQ(Of(box), (Box{0, 50, -5, 20}));
   EXPECT_EQ(zyntest::FalseAssertions(), 1);
-  EXPECT_EQ(zyntest::NullHandlerAssertions(), 1);
+  EXPECT_EQ(zyntest::NullHandlerAssertions(), 2);
 }
 
 // ---------------------------------------------------------------------------
