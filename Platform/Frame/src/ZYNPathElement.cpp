@@ -97,6 +97,22 @@ ZYNBaseUnknown* ZYNPathElement::FindElement(const IID& iid) const {
   return nullptr;
 }
 
+ZYNPathElement* ZYNPathElement::GetSubPath(const char* interfaceName) const {
+  const ZYNMetaClass* meta = ZYNMetaClass::Find(interfaceName);
+  const IID* iid = meta ? meta->GetIID() : nullptr;
+  if (!iid) return nullptr;
+  for (std::size_t end = _objects.size(); end > 0; --end) {
+    ZYNBaseUnknown* object = _objects[end - 1].get();
+    void* p = nullptr;
+    if (!object || FAILED(object->QueryInterface(*iid, &p)) || !p) continue;
+    static_cast<ZYNBaseUnknown*>(p)->Release();
+    auto* sub = new ZYNPathElement();
+    sub->_objects.assign(_objects.begin(), _objects.begin() + static_cast<long>(end));
+    return sub;
+  }
+  return nullptr;
+}
+
 bool ZYNPathElement::operator==(const ZYNPathElement& other) const {
   if (_objects.size() != other._objects.size()) return false;
   for (std::size_t i = 0; i < _objects.size(); ++i)

@@ -45,6 +45,8 @@ class SketchFacet : public ZYNISketch {
   double first[3] = {1, 0, 0};
   double second[3] = {0, 1, 0};
   HRESULT answer = S_OK;
+  HRESULT GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) override;
+  Ref<ZYNBaseUnknown> axis;  // the reference elements (an object answering ZYNI2DAxis), or none
 };
 
 class ClippingFacet : public ZYNI2DLClipping {
@@ -151,6 +153,8 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   Ref<ZYNBaseUnknown> support;
   HRESULT answer = S_OK;  // given with the support, whatever it is
   int lastOption = -1;    // the option of the last call
+  bool GetGridDisplay() override { return displayed; }
+  bool displayed = false;
 };
 
 }  // namespace sim::drafting

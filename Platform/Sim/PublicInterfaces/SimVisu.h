@@ -18,6 +18,9 @@ class VisPropertiesFacet : public ZYNIVisProperties {
  public:
   HRESULT GetPropertiesAtt(ZYNVisPropertiesValues& values, ZYNVisPropertyType type, int option1, int option2,
                            int option3) override;
+  // Takes the record's show attribute (a record without one changes nothing).
+  HRESULT SetPropertiesAtt(ZYNVisPropertiesValues& values, ZYNVisPropertyType type, int option1, int option2,
+                           int option3) override;
   ZYNShowAttribut show = 0;
   HRESULT answer = S_OK;  // a failure fills nothing
 };

@@ -14,6 +14,11 @@ HRESULT SketchFacet::GetAbsolutePosition(double originOut[3], double firstOut[3]
   return answer;
 }
 
+HRESULT SketchFacet::GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) {
+  axisOut = axis.get();
+  return S_OK;
+}
+
 HRESULT ClippingFacet::GetClippingType(int& type) {
   if (FAILED(answer)) return answer;
   type = clippingType;

@@ -15,6 +15,14 @@ HRESULT VisPropertiesFacet::GetPropertiesAtt(ZYNVisPropertiesValues& values, ZYN
   return answer;
 }
 
+HRESULT VisPropertiesFacet::SetPropertiesAtt(ZYNVisPropertiesValues& values, ZYNVisPropertyType type, int option1,
+                                             int option2, int option3) {
+  if (FAILED(answer)) return answer;
+  if (type != kShowProperties || option1 != 0 || option2 != 0 || option3 != 0) return E_INVALIDARG;
+  values.GetShowAttr(show);
+  return answer;
+}
+
 void AnnotationFilter::GetPath(int index, ZYNPathElement*& path, ZYNBaseUnknown*& shared) {
   path = nullptr;
   shared = nullptr;
