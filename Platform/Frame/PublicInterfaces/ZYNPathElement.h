@@ -44,6 +44,10 @@ class ZYNPathElement : public ZYNBaseUnknown {
   // The object of the path nearest to the leaf that answers the interface
   // (no reference added), or null.
   ZYNBaseUnknown* FindElement(const IID& iid) const;
+  // A new path (the caller owns it) from the root to the object nearest to
+  // the leaf that is of that class or answers the interface of that name;
+  // null when there is none.
+  ZYNPathElement* GetSubPath(const char* className) const;
 
   // Same objects in the same order.
   bool operator==(const ZYNPathElement& other) const;
@@ -62,7 +66,11 @@ class ZYNSO : public ZYNBaseUnknown {
   int GetSize() const { return static_cast<int>(_elements.size()); }
   // Positions count from 1; no reference added. Null out of range.
   ZYNBaseUnknown* GetElement(int position) const;
+  // Positions count from 0; no reference added. Null out of range.
+  ZYNBaseUnknown* operator[](int index) const { return GetElement(index + 1); }
   void AddElement(ZYNBaseUnknown* object);
+  // The second argument is the platform's (the stand-in adds the same way).
+  void AddElement(ZYNBaseUnknown* object, int) { AddElement(object); }
   void RemoveElement(ZYNBaseUnknown* object);
   void Empty();
 

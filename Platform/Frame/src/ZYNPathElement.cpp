@@ -97,6 +97,30 @@ ZYNBaseUnknown* ZYNPathElement::FindElement(const IID& iid) const {
   return nullptr;
 }
 
+ZYNPathElement* ZYNPathElement::GetSubPath(const char* className) const {
+  if (!className) return nullptr;
+  const ZYNMetaClass* meta = ZYNMetaClass::Find(className);
+  const IID* iid = meta && meta->GetKind() == ZYNMetaKind_Interface ? meta->GetIID() : nullptr;
+  for (std::size_t end = _objects.size(); end > 0; --end) {
+    ZYNBaseUnknown* object = _objects[end - 1].get();
+    if (!object) continue;
+    bool matches = object->IsAKindOf(className);
+    if (!matches && iid) {
+      void* p = nullptr;
+      if (SUCCEEDED(object->QueryInterface(*iid, &p)) && p) {
+        static_cast<ZYNBaseUnknown*>(p)->Release();
+        matches = true;
+      }
+    }
+    if (matches) {
+      auto* sub = new ZYNPathElement();
+      sub->_objects.assign(_objects.begin(), _objects.begin() + static_cast<long>(end));
+      return sub;
+    }
+  }
+  return nullptr;
+}
+
 bool ZYNPathElement::operator==(const ZYNPathElement& other) const {
   if (_objects.size() != other._objects.size()) return false;
   for (std::size_t i = 0; i < _objects.size(); ++i)

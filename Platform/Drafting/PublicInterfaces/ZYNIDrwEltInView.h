@@ -1,0 +1,14 @@
+// Answered by the elements that a view holds.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+extern const IID IID_ZYNIDrwEltInView;
+
+class ZYNIDrwEltInView : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIDrwEltInView, ZYNBaseUnknown)
+ public:
+  // The view that holds the element, or null.
+  virtual HRESULT GetView(ZYNBaseUnknown_var& view) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIDrwEltInView);
