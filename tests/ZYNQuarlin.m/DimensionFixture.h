@@ -20,6 +20,14 @@ using sim::Object;
 using sim::Ref;
 using sim::dims::Point;
 
+// A prefix and a number ("g3"); appended, not concatenated, for GCC's
+// -Wrestrict misreading of a literal plus a temporary string.
+inline std::string Numbered(const char* prefix, int n) {
+  std::string s(prefix);
+  s += std::to_string(n);
+  return s;
+}
+
 inline ZYNListValZYNBaseUnknown_var List(std::initializer_list<Object*> objects) {
   ZYNListValZYNBaseUnknown_var out;
   for (Object* o : objects) out.Append(ZYNBaseUnknown_var(o));
@@ -76,9 +84,8 @@ class DimensionTest : public ::testing::Test {
   std::vector<Ref<Object>> Chain(int n) {
     std::vector<Ref<Object>> out;
     for (int i = 0; i < n; ++i) {
-      std::string a = "g" + std::to_string(i), b = "g" + std::to_string(i + 1);
-      out.push_back(
-          Linear("d" + std::to_string(i), Point(10.0 * i, 0), Point(10.0 * (i + 1), 0), 5, {a.c_str(), b.c_str()}));
+      std::string a = Numbered("g", i), b = Numbered("g", i + 1);
+      out.push_back(Linear(Numbered("d", i), Point(10.0 * i, 0), Point(10.0 * (i + 1), 0), 5, {a.c_str(), b.c_str()}));
     }
     return out;
   }

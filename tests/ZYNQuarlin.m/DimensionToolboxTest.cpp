@@ -414,8 +414,8 @@ TEST_F(DimensionTest, AssemblyDimensionsCompareWhatTheirDataDesignate) {
   };
   std::vector<Ref<Object>> d;
   for (int i = 0; i < 3; ++i) {
-    std::string a = "p" + std::to_string(i), b = "p" + std::to_string(i + 1);
-    d.push_back(Linear("d" + std::to_string(i), Point(10.0 * i, 0), Point(10.0 * (i + 1), 0), 5, {}));
+    std::string a = Numbered("p", i), b = Numbered("p", i + 1);
+    d.push_back(Linear(Numbered("d", i), Point(10.0 * i, 0), Point(10.0 * (i + 1), 0), 5, {}));
     sim::dims::SetAssemblyCase(*d.back(), on({a.c_str(), b.c_str()}));
   }
   Info info = Give(List({d[0].get(), d[2].get(), d[1].get()}));
