@@ -1,5 +1,5 @@
-// Sub-paths up to an object of a class or an interface named, and positions
-// of a set counted from 0.
+// Sub-paths up to the object of the dimension-system interface, and
+// positions of a set counted from 0.
 #include <gtest/gtest.h>
 
 #include "SimDimensions.h"
@@ -8,8 +8,8 @@
 
 namespace {
 
-TEST(PathSubPath, UpToTheNearestObjectOfTheNamedInterfaceOrClass) {
-  sim::Ref<sim::Object> root = sim::Object::Make("DrwDrawing", {"DrawingRoot"});
+TEST(PathSubPath, UpToTheNearestDimensionSystem) {
+  sim::Ref<sim::Object> root = sim::Object::Make("DrwDrawing");
   sim::Ref<sim::Object> outer = sim::dims::NewSystem("outer", 1, {}, nullptr);
   sim::Ref<sim::Object> inner = sim::dims::NewSystem("inner", 1, {}, nullptr);
   sim::Ref<sim::Object> leaf = sim::Object::Make("DrwDimension");
@@ -20,13 +20,8 @@ TEST(PathSubPath, UpToTheNearestObjectOfTheNamedInterfaceOrClass) {
   ASSERT_TRUE(sub);
   EXPECT_EQ(*sub, sim::drafting::PathOf({root.get(), outer.get(), inner.get()}));
 
-  sub.Attach(path.GetSubPath("DrawingRoot"));
-  ASSERT_TRUE(sub);
-  EXPECT_EQ(*sub, sim::drafting::PathOf({root.get()}));
-
   EXPECT_EQ(path.GetSubPath("ZYNIDrwDimDimension"), nullptr);
-  EXPECT_EQ(path.GetSubPath("NoSuchClass"), nullptr);
-  EXPECT_EQ(path.GetSubPath(nullptr), nullptr);
+  EXPECT_EQ(path.GetSubPath("NoSuchInterface"), nullptr);
   EXPECT_EQ(ZYNPathElement().GetSubPath(ZYNIDrwDimSystem::InterfaceName()), nullptr);
 }
 

@@ -130,8 +130,9 @@ TEST_F(WarningBox, PressWritesTheCheckedStateAsTheSettingAndSavesAtOnce) {
     sim::settings::SetInt(kRepo, kAttr, c.stored);
     sim::Ref<ZYNQrlVIDWarningDialogBox> b =
         sim::Ref<ZYNQrlVIDWarningDialogBox>::Adopt(new ZYNQrlVIDWarningDialogBox(parent, "Warn"));
-    parent->AddAnalyseNotificationCB(b.get(), "ZYNNotification",
-                                     [this](ZYNCommand*, ZYNNotification* n, void*) { received.push_back(n->IsA()); });
+    // Removed again below: the next case's box may get this box's address.
+    int subscription = parent->AddAnalyseNotificationCB(
+        b.get(), "ZYNNotification", [this](ZYNCommand*, ZYNNotification* n, void*) { received.push_back(n->IsA()); });
     b->SetSettingKeys(kRepo, kAttr, c.reference);
     b->CreateDlgBox(ZYNVidButtonOk | ZYNVidButtonCancel, ZYNVidButtonOk);
     if (c.toggle) sim::widgets::ToggleCheckBox(dynamic_cast<ZYNVidCtlCheckBox*>(b->FindChild("Button")));
@@ -140,6 +141,7 @@ TEST_F(WarningBox, PressWritesTheCheckedStateAsTheSettingAndSavesAtOnce) {
     std::string label = std::string("reference ") + std::to_string(c.reference) + " stored " +
                         std::to_string(c.stored) + " " + c.button;
     EXPECT_EQ(received, std::vector<std::string>{c.answer}) << label;
+    parent->RemoveAnalyseNotificationCB(subscription);
     EXPECT_EQ(Stored(), std::vector<int>{c.written}) << label;
     auto writes = sim::Journal::Of("setting.write");
     ASSERT_EQ(writes.size(), 1u) << label;
@@ -278,10 +280,12 @@ TEST_F(WarningBox, FailedBuildingStopsWhereItFailedAndWritesNothing) {
     EXPECT_TRUE(b->GetTitle().IsNull()) << c.what;
     EXPECT_TRUE(b->GetCloseButtonVisibility()) << c.what;
 
-    parent->AddAnalyseNotificationCB(b.get(), "ZYNNotification",
-                                     [this](ZYNCommand*, ZYNNotification* n, void*) { received.push_back(n->IsA()); });
+    // Removed again below: the next case's box may get this box's address.
+    int subscription = parent->AddAnalyseNotificationCB(
+        b.get(), "ZYNNotification", [this](ZYNCommand*, ZYNNotification* n, void*) { received.push_back(n->IsA()); });
     b->StandardButtonClicked("Ok");
     EXPECT_EQ(received, std::vector<std::string>{"ZYNQrlOKNotification"}) << c.what;
+    parent->RemoveAnalyseNotificationCB(subscription);
     EXPECT_EQ(sim::Journal::Count("setting.write"), 0) << c.what;
     EXPECT_EQ(sim::Journal::Count("setting.save"), 0) << c.what;
   }
@@ -307,8 +311,9 @@ TEST_F(WarningBox, FailedWriteOrSaveIsReportedAfterTheAnswerWasSent) {
     sim::settings::SetInt(kRepo, kAttr, 1);
     sim::Ref<ZYNQrlVIDWarningDialogBox> b =
         sim::Ref<ZYNQrlVIDWarningDialogBox>::Adopt(new ZYNQrlVIDWarningDialogBox(parent, "Warn"));
-    parent->AddAnalyseNotificationCB(b.get(), "ZYNNotification",
-                                     [this](ZYNCommand*, ZYNNotification* n, void*) { received.push_back(n->IsA()); });
+    // Removed again below: the next case's box may get this box's address.
+    int subscription = parent->AddAnalyseNotificationCB(
+        b.get(), "ZYNNotification", [this](ZYNCommand*, ZYNNotification* n, void*) { received.push_back(n->IsA()); });
     b->SetSettingKeys(kRepo, kAttr, 1);
     b->CreateDlgBox(ZYNVidButtonOk, ZYNVidButtonOk);
     sim::widgets::ToggleCheckBox(dynamic_cast<ZYNVidCtlCheckBox*>(b->FindChild("Button")));
@@ -316,6 +321,7 @@ TEST_F(WarningBox, FailedWriteOrSaveIsReportedAfterTheAnswerWasSent) {
     b->StandardButtonClicked("Ok");
 
     EXPECT_EQ(received, std::vector<std::string>{"ZYNQrlOKNotification"}) << c.what;
+    parent->RemoveAnalyseNotificationCB(subscription);
     EXPECT_EQ(zyntest::PointerAssertions(), c.pointerAssertions) << c.what;
     EXPECT_EQ(zyntest::FalseAssertions(), c.falseAssertions) << c.what;
     EXPECT_EQ(sim::Journal::Count("setting.write"), c.writes) << c.what;

@@ -1,18 +1,34 @@
-// Converts coordinates between a base view, its sheet and the model.
+// Converts coordinates between a base view, its sheet and space. View
+// coordinates are the view's own 2D coordinates, those of its sketch; the
+// sheet sees them moved to the view's origin, turned by its angle and scaled
+// by its scale; space sees them on the plane of the sketch.
 #pragma once
 
 #include "ZYNBaseUnknown.h"
+#include "ZYNMathPlane.h"
 
 class ZYNDrwCoordConverter {
  public:
   ZYNDrwCoordConverter() = default;
-  // The view whose coordinates the converter starts from (a reference kept).
-  HRESULT SetBaseView(ZYNBaseUnknown* view) {
-    _baseView = view;
-    return view ? S_OK : E_INVALIDARG;
-  }
+
+  // Takes the view as the base: reads its place on the sheet
+  // (ZYNIDftViewPositioning; none: origin (0, 0), angle 0, scale 1) and the
+  // plane of its sketch (ZYNISketch; none: the plane z = 0). E_INVALIDARG,
+  // the converter unchanged, for a null view.
+  HRESULT ModifyBaseView(ZYNBaseUnknown* view);
+  // No reference added; null before a base view is set.
   ZYNBaseUnknown* GetBaseView() const { return _baseView.get(); }
+
+  // Each answers E_FAIL, the output untouched, without a base view or when
+  // the conversion has no answer (a sketch of parallel directions).
+  HRESULT ViewToSheet(const ZYNMathPoint2D& view, ZYNMathPoint2D& sheet) const;
+  HRESULT ViewToSpace(const ZYNMathPoint2D& view, ZYNMathPoint& space) const;
+  HRESULT SpaceToView(const ZYNMathPoint& space, ZYNMathPoint2D& view) const;
 
  private:
   ZYNBaseUnknown_var _baseView;
+  ZYNMathPoint2D _origin;
+  double _angle = 0;
+  double _scale = 1;
+  ZYNMathPlane _plane;
 };

@@ -10,5 +10,7 @@ class ZYNIDibBansenOwner : public ZYNBaseUnknown {
  public:
   // The working support the grid lies on.
   virtual HRESULT GetWorkingSupport(ZYNBaseUnknown_var& support, unsigned char option) = 0;
+  // Whether the grid is shown.
+  virtual bool GetGridDisplay() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenOwner);

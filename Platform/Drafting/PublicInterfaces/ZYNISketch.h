@@ -1,7 +1,7 @@
 // The sketch that carries the geometry of a view.
 #pragma once
 
-#include "ZYNBaseUnknown.h"
+#include "ZYNI2DAxis.h"
 
 extern const IID IID_ZYNISketch;
 
@@ -10,5 +10,7 @@ class ZYNISketch : public ZYNBaseUnknown {
  public:
   // The sketch's position in model space: its origin and its two directions.
   virtual HRESULT GetAbsolutePosition(double origin[3], double firstDirection[3], double secondDirection[3]) = 0;
+  // The sketch's reference elements; a null handle when it has none.
+  virtual HRESULT GetAbsoluteAxis(ZYNI2DAxis_var& axis) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISketch);

@@ -11,7 +11,6 @@
 #include "ZYNIDrwDimSystem.h"
 #include "ZYNIDrwDimSystemMdl.h"
 #include "ZYNIDrwDimValue.h"
-#include "ZYNIDrwEltInView.h"
 #include "ZYNIMmiGeometryAccess.h"
 #include "ZYNIPathObject.h"
 
@@ -34,7 +33,6 @@ const IID IID_ZYNIPathObject = ZYN_DIM_IID(0x0B);
 const IID IID_ZYNIDrawItem = ZYN_DIM_IID(0x0C);
 const IID IID_ZYNIBRepAccess = ZYN_DIM_IID(0x0D);
 const IID IID_ZYNIMmiGeometryAccess = ZYN_DIM_IID(0x0E);
-const IID IID_ZYNIDrwEltInView = ZYN_DIM_IID(0x0F);
 
 namespace {
 // Paths find their sub-paths by the name of an interface: the platform knows

@@ -44,10 +44,10 @@ class ZYNPathElement : public ZYNBaseUnknown {
   // The object of the path nearest to the leaf that answers the interface
   // (no reference added), or null.
   ZYNBaseUnknown* FindElement(const IID& iid) const;
-  // A new path (the caller owns it) from the root to the object nearest to
-  // the leaf that is of that class or answers the interface of that name;
-  // null when there is none.
-  ZYNPathElement* GetSubPath(const char* className) const;
+  // A new path (the caller releases it) from the root to the object nearest
+  // to the leaf that implements the named interface, or null when none does
+  // (or the interface is not known to the object modeler).
+  ZYNPathElement* GetSubPath(const char* interfaceName) const;
 
   // Same objects in the same order.
   bool operator==(const ZYNPathElement& other) const;

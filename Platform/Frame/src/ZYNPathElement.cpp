@@ -97,26 +97,18 @@ ZYNBaseUnknown* ZYNPathElement::FindElement(const IID& iid) const {
   return nullptr;
 }
 
-ZYNPathElement* ZYNPathElement::GetSubPath(const char* className) const {
-  if (!className) return nullptr;
-  const ZYNMetaClass* meta = ZYNMetaClass::Find(className);
-  const IID* iid = meta && meta->GetKind() == ZYNMetaKind_Interface ? meta->GetIID() : nullptr;
+ZYNPathElement* ZYNPathElement::GetSubPath(const char* interfaceName) const {
+  const ZYNMetaClass* meta = ZYNMetaClass::Find(interfaceName);
+  const IID* iid = meta ? meta->GetIID() : nullptr;
+  if (!iid) return nullptr;
   for (std::size_t end = _objects.size(); end > 0; --end) {
     ZYNBaseUnknown* object = _objects[end - 1].get();
-    if (!object) continue;
-    bool matches = object->IsAKindOf(className);
-    if (!matches && iid) {
-      void* p = nullptr;
-      if (SUCCEEDED(object->QueryInterface(*iid, &p)) && p) {
-        static_cast<ZYNBaseUnknown*>(p)->Release();
-        matches = true;
-      }
-    }
-    if (matches) {
-      auto* sub = new ZYNPathElement();
-      sub->_objects.assign(_objects.begin(), _objects.begin() + static_cast<long>(end));
-      return sub;
-    }
+    void* p = nullptr;
+    if (!object || FAILED(object->QueryInterface(*iid, &p)) || !p) continue;
+    static_cast<ZYNBaseUnknown*>(p)->Release();
+    auto* sub = new ZYNPathElement();
+    sub->_objects.assign(_objects.begin(), _objects.begin() + static_cast<long>(end));
+    return sub;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "SimGuard.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,8 @@ class SketchFacet : public ZYNISketch {
   double first[3] = {1, 0, 0};
   double second[3] = {0, 1, 0};
   HRESULT answer = S_OK;
+  HRESULT GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) override;
+  Ref<ZYNBaseUnknown> axis;  // the reference elements (an object answering ZYNI2DAxis), or none
 };
 
 class ClippingFacet : public ZYNI2DLClipping {
@@ -103,6 +106,9 @@ class TableFacet : public ZYNIDrwTable {
   int rows = 0;
   int columns = 0;
   std::map<std::pair<int, int>, Ref<ZYNBaseUnknown>> cells;
+  HRESULT rowsAnswer = S_OK;  // a failure gives no count
+  HRESULT columnsAnswer = S_OK;
+  std::set<std::pair<int, int>> failingCells;  // cells whose object cannot be read
 };
 
 class AnnotationSetFacet : public ZYNIAnnAnnotationSet {
@@ -147,6 +153,8 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   Ref<ZYNBaseUnknown> support;
   HRESULT answer = S_OK;  // given with the support, whatever it is
   int lastOption = -1;    // the option of the last call
+  bool GetGridDisplay() override { return displayed; }
+  bool displayed = false;
 };
 
 }  // namespace sim::drafting

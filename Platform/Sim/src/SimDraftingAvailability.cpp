@@ -14,6 +14,11 @@ HRESULT SketchFacet::GetAbsolutePosition(double originOut[3], double firstOut[3]
   return answer;
 }
 
+HRESULT SketchFacet::GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) {
+  axisOut = axis.get();
+  return S_OK;
+}
+
 HRESULT ClippingFacet::GetClippingType(int& type) {
   if (FAILED(answer)) return answer;
   type = clippingType;
@@ -63,15 +68,18 @@ HRESULT ApplicativeTextFacet::GetLinkedParameterNames(ZYNListValZYNUnicodeString
 }
 
 HRESULT TableFacet::GetNbOfRows(int& rowsOut) {
+  if (FAILED(rowsAnswer)) return rowsAnswer;
   rowsOut = rows;
   return S_OK;
 }
 HRESULT TableFacet::GetNbOfColumns(int& columnsOut) {
+  if (FAILED(columnsAnswer)) return columnsAnswer;
   columnsOut = columns;
   return S_OK;
 }
 HRESULT TableFacet::GetCellObject(int row, int column, ZYNBaseUnknown_var& object) {
   if (row < 1 || row > rows || column < 1 || column > columns) return E_INVALIDARG;
+  if (failingCells.count({row, column})) return E_FAIL;
   auto it = cells.find({row, column});
   object = it == cells.end() ? nullptr : it->second.get();
   return S_OK;

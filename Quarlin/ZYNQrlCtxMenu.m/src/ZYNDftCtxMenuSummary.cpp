@@ -1,0 +1,7 @@
+#include "ZYNDftCtxMenuSummary.h"
+
+#include "ZYNDftViewLinkPositioningInfos.h"
+
+ZYNDftCtxMenuSummary::~ZYNDftCtxMenuSummary() {
+  if (linkInfos) linkInfos->Release();
+}
