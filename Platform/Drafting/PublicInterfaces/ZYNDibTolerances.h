@@ -5,7 +5,11 @@
 
 // Kinds of model tolerance, by the platform's numbers.
 enum DibToleranceType : int {
+  // Two points closer than this are one point.
+  DibDistanceTolerance = 1,
   DibLengthTolerance = 3,  // two lengths (mm) closer than this are equal
+  // Two directions that make a smaller angle (radians) are one direction.
+  DibAngleTolerance = 4,
 };
 
 class ZYNDibTolerances {

@@ -1,4 +1,4 @@
-// A generated drafting item (an element that a view's generation made).
+// An item generated in a drawing (a projected edge, a point).
 #pragma once
 
 #include "ZYNReservedSlots.h"
@@ -9,7 +9,7 @@ class ZYNIDrawItem : public ZYNReservedSlots<ZYNBaseUnknown, 62> {
   ZYN_INTERFACE(ZYNIDrawItem, ZYNBaseUnknown)
  public:
   // 63rd operation: S_OK when the item was duplicated already; a failure
-  // code when it was not.
-  virtual HRESULT IsDuplicated() = 0;
+  // code when it was not (E_NOTIMPL from an item that does not tell).
+  virtual HRESULT IsDuplicated() { return E_NOTIMPL; }
 };
 ZYN_DECLARE_HANDLE(ZYNIDrawItem);

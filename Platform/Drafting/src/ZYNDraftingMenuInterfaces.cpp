@@ -12,7 +12,6 @@
 #include "ZYNIDftView.h"
 #include "ZYNIDftWelding.h"
 #include "ZYNIDibViewMakeUp.h"
-#include "ZYNIDrawItem.h"
 #include "ZYNIDrwAnnBroken.h"
 #include "ZYNIDrwAnnotation.h"
 #include "ZYNIDrwAnnotationEditor.h"
@@ -63,7 +62,6 @@ const IID IID_ZYNIDrwGDT = MenuIID(0x0F);
 const IID IID_ZYNIDrwAxisLine = MenuIID(0x10);
 const IID IID_ZYNIDrwCenterLine = MenuIID(0x11);
 const IID IID_ZYNIDesignTableAppExtn = MenuIID(0x12);
-const IID IID_ZYNIDrawItem = MenuIID(0x13);
 const IID IID_ZYNIDrwPositionalLink = MenuIID(0x14);
 const IID IID_ZYNIDrwAnnotation = MenuIID(0x15);
 const IID IID_ZYNIDrwLeader = MenuIID(0x16);

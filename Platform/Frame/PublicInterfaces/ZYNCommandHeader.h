@@ -19,6 +19,8 @@ class ZYNCommandHeader : public ZYNBaseUnknown {
   // These two keep adjacent slots, the unavailable one following.
   virtual void BecomeAvailable() { _available = true; }
   virtual void BecomeUnavailable() { _available = false; }
+  // Starts what the header starts, as when the user picks it.
+  virtual HRESULT StartCommand();
 
   bool IsAvailable() const { return _available; }
 

@@ -66,7 +66,11 @@ class ZYNSO : public ZYNBaseUnknown {
   int GetSize() const { return static_cast<int>(_elements.size()); }
   // Positions count from 1; no reference added. Null out of range.
   ZYNBaseUnknown* GetElement(int position) const;
+  // Positions count from 0; no reference added. Null out of range.
+  ZYNBaseUnknown* operator[](int index) const { return GetElement(index + 1); }
   void AddElement(ZYNBaseUnknown* object);
+  // The second argument is the platform's (the stand-in adds the same way).
+  void AddElement(ZYNBaseUnknown* object, int) { AddElement(object); }
   void RemoveElement(ZYNBaseUnknown* object);
   void Empty();
 

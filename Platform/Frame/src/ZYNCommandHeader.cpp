@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "SimJournal.h"
 #include "SimMenu.h"
 #include "SimReset.h"
 #include "ZYNCheckHeader.h"
@@ -31,6 +32,15 @@ ZYN_IMPLEMENT_CLASS(ZYNRadioHeader, ZYNMetaKind_Class, ZYNCommandHeader::MetaObj
 ZYNCommandHeader* ZYNCommandHeader::GetHeaderFromList(const ZYNString& name, int) {
   auto it = List().find(name);
   return it == List().end() ? nullptr : it->second;
+}
+
+HRESULT ZYNCommandHeader::StartCommand() {
+  // The list knows the names; a header that left it starts nameless.
+  std::string name;
+  for (const auto& [n, header] : List())
+    if (header == this) name = n.CastToCharPtr();
+  sim::Journal::Record("header.triggered", {{"name", name}});
+  return S_OK;
 }
 
 namespace sim::menu {

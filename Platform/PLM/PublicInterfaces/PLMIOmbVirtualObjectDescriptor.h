@@ -11,5 +11,8 @@ class PLMIOmbVirtualObjectDescriptor : public ZYNBaseUnknown {
  public:
   // The described object, queried for the interface `clsid`.
   virtual HRESULT GetDescribedObject(ZYNBaseUnknown_var& object, const CLSID& clsid) = 0;
+  // 0 when both descriptors describe the same object, else 1 (also when
+  // either describes nothing).
+  virtual int Compare(PLMIOmbVirtualObjectDescriptor* other);
 };
 ZYN_DECLARE_HANDLE(PLMIOmbVirtualObjectDescriptor);

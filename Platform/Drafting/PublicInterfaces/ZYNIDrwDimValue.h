@@ -1,0 +1,18 @@
+// The value of a dimension.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+extern const IID IID_ZYNIDrwDimValue;
+
+// Operations keep the platform's slot order; the slots this stand-in does not
+// serve answer E_NOTIMPL.
+class ZYNIDrwDimValue : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIDrwDimValue, ZYNBaseUnknown)
+ public:
+  virtual HRESULT Slot1() { return E_NOTIMPL; }
+  virtual HRESULT Slot2() { return E_NOTIMPL; }
+  // 3: the measured value: a length in millimetres, an angle in degrees.
+  virtual double GetMeasuredValue() = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIDrwDimValue);
