@@ -5,8 +5,9 @@
 
 namespace {
 const bool g_declared = [] {
-  for (const char* lateType : {"DrwText", "DrwTable", "DrwGDT", "DrwBalloon", "DrwDatumFeature", "DrwDatumTarget",
-                               "DrwWelding", "DrwRoughness", "Drw2DSymbol", "DrwDitto", "DrwCoordDimension"})
+  for (const char* lateType :
+       {"DrwText", "DrwTable", "DrwGDT", "DrwBalloon", "DrwDatumFeature", "DrwDatumTarget", "DrwWelding",
+        "DrwRoughness", "Drw2DSymbol", "DrwDitto", "DrwCoordDimension", "DrwDimension"})
     ZYNDeclareLateTypeBase(lateType, "DrwAnnotation");
   return true;
 }();
