@@ -157,7 +157,8 @@ Object* AddElement(Object& father, const std::string& name, const std::string& l
 // A text ("DrwText"): an annotation answering ZYNIDrwText, without leaders.
 Object* AddText(Object& view, const std::string& name);
 // A table ("DrwTable"): an annotation answering ZYNIDrwTable and
-// ZYNIDrwTableModel, with no application object.
+// ZYNIDrwTableModel, with no application object, of one cell holding a text
+// made from a template that is not linked.
 Object* AddTable(Object& view, const std::string& name);
 // An area fill ("DrwAreaFill").
 Object* AddAreaFill(Object& view, const std::string& name);

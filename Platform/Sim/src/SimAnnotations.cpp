@@ -84,8 +84,14 @@ Object* AddText(Object& view, const std::string& name) {
 Object* AddTable(Object& view, const std::string& name) {
   Object* table = AddElement(view, name, "DrwTable");
   table->Add<AnnotationFacet>();
-  table->Add<TableFacet>();
+  auto* cells = table->Add<TableFacet>();
   table->Add<TableModelFacet>();
+  Object* cell = AddElement(*table, name + " cell", "DrwText");
+  cell->Add<Marker<ZYNIDrwText>>();
+  cell->Add<TextTemplateFacet>();
+  cells->rows = 1;
+  cells->columns = 1;
+  cells->SetCell(1, 1, cell);
   return table;
 }
 
