@@ -80,7 +80,8 @@ const DictionaryImpl* FindImplementation(ZYNBaseUnknown* object, const char* lat
 
 HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl,
                           ZYNTieFactory tie, ZYNImplementationCondition condition, const char* conditionName) {
-  if (!lateType || !*lateType || !factory) return E_INVALIDARG;
+  // Without a factory the forwarder answers over the object itself.
+  if (!lateType || !*lateType || (!factory && !tie)) return E_INVALIDARG;
   ObjectModeler& om = OM();
   auto found = om.byLateType.find(lateType);
   if (found != om.byLateType.end())
