@@ -23,8 +23,10 @@ class ZYNBaseUnknown_WR {
     return ZYNBaseUnknown_var(object);
   }
   bool IsExpired() const { return !_link || !_link->object; }
-  // True when this refers to that very object (alive).
-  bool Refers(const ZYNBaseUnknown* object) const { return object && _link && _link->object == object; }
+  // True when this refers to that very object, alive or being destroyed.
+  bool Refers(const ZYNBaseUnknown* object) const {
+    return object && _link && (_link->object == object || _link.get() == object->PeekWeakLink());
+  }
   // Identifies the object for the reference's whole life, also once it is
   // gone: links are never reused while a reference holds them.
   const void* Key() const { return _link.get(); }

@@ -90,6 +90,7 @@ ZYNBaseUnknown::ZYNBaseUnknown(const ZYNBaseUnknown&) : ZYNBaseUnknown() {}
 
 ZYNBaseUnknown::~ZYNBaseUnknown() {
   ExpireWeakLink();
+  _weak.reset();
   if (_attached) {
     // Data extensions and facets die with the object they extend; a code
     // extension holds its object, so none is alive here.
@@ -129,10 +130,9 @@ std::shared_ptr<ZYNWeakLink> ZYNBaseUnknown::GetWeakLink() const {
 }
 
 void ZYNBaseUnknown::ExpireWeakLink() {
-  if (_weak) {
-    _weak->object = nullptr;
-    _weak.reset();
-  }
+  // The link itself stays until the object is gone, so that its destructors
+  // can still be told from other objects by it.
+  if (_weak) _weak->object = nullptr;
 }
 
 ULONG ZYNBaseUnknown::GetRefCount() const { return _owner ? _owner->GetRefCount() : _refCount.load(); }
