@@ -2,7 +2,6 @@
 // creator keeps alive.
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 template <class T>
@@ -11,8 +10,6 @@ class ZYNSYPConstArray {
   ZYNSYPConstArray() = default;
   ZYNSYPConstArray(const T* values, int length) : _values(values), _length(values && length > 0 ? length : 0) {}
   ZYNSYPConstArray(const std::vector<T>& values) : _values(values.data()), _length(static_cast<int>(values.size())) {}
-  ZYNSYPConstArray(std::initializer_list<T> values)
-      : _values(values.begin()), _length(static_cast<int>(values.size())) {}
 
   int GetLength() const { return _length; }
   const T& operator[](int i) const { return _values[i]; }
