@@ -7,6 +7,8 @@
 #include "ZYNQrlVIDFavoriteComboDefaultList.h"
 #include "ZYNQrlVIDOptimizedSimpleCombo.h"
 #include "ZYNSYPEventHandler.h"
+#include "SimPreferences.h"
+#include "ZynTempTree.h"
 
 namespace {
 using favtest::Item;
@@ -343,4 +345,46 @@ TEST_F(FavoriteCombo, CollectionForwardsAndRefusesTheUnsupported) {
   EXPECT_STREQ(combo->GetResourceFilename(1).c_str(), "ZYNVidCtlCombo");
 }
 
+}  // namespace
+
+namespace {
+class FavoriteComboRestart : public favtest::Fixture {
+ protected:
+  zyntest::TempTree tree;
+  void SetUp() override {
+    sim::settings::SetPreferenceFolder(tree("settings"));
+    favtest::Fixture::SetUp();
+  }
+  // A new combo over the same repository, as after a restart.
+  void Restart() {
+    combo = sim::Ref<ZYNQrlVIDFavoriteCombo>();
+    sim::settings::DropPreferences();
+    combo = sim::Ref<ZYNQrlVIDFavoriteCombo>::Adopt(new ZYNQrlVIDFavoriteCombo());
+    favtest::Fixture::SetUp();
+  }
+};
+
+TEST_F(FavoriteComboRestart, StarsSurviveARestart) {
+  const std::string odd("Vue\n%1 \xFF", 9);
+  Fill({Item("A"), Item(odd), Item("C")});
+  Star(IndexOf("C"));
+  Star(IndexOf(odd));
+  Restart();
+  Fill({Item("A"), Item(odd), Item("C")});
+  EXPECT_EQ(LineAt(1)->GetLineName(), "C");
+  EXPECT_EQ(LineAt(2)->GetLineName(), odd);
+  EXPECT_EQ(LineAt(IndexOf("A"))->GetFavoriteButtonState(), 0);
+}
+
+TEST_F(FavoriteComboRestart, ACorruptFileIsSetAsideAndTheDefaultsSeedAgain) {
+  std::filesystem::create_directories(tree("settings"));
+  std::ofstream(sim::settings::PreferenceFile(favtest::kRepo)) << "garbage\n";
+  auto list = sim::Ref<ZYNQrlVIDFavoriteComboDefaultList>::Adopt(
+      new ZYNQrlVIDFavoriteComboDefaultList(ZYNListValZYNString{"B"}));
+  combo->SetDefaultFavorites(list.get());
+  Fill({Item("A"), Item("B")});
+  EXPECT_EQ(sim::Journal::Count("preference.corrupt"), 1);
+  EXPECT_EQ(LineAt(1)->GetLineName(), "B");
+  EXPECT_TRUE(std::filesystem::exists(sim::settings::PreferenceFile(favtest::kRepo) + ".corrupt"));
+}
 }  // namespace
