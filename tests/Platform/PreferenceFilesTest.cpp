@@ -21,6 +21,12 @@ std::string Read(const std::string& path) {
   return s.str();
 }
 
+std::string Key(const std::string& name, std::size_t i) {
+  std::string key = "K ";
+  key.append(name).append(std::to_string(i));
+  return key;
+}
+
 class PreferenceFiles : public ::testing::Test {
  protected:
   zyntest::TempTree tree;
@@ -44,7 +50,7 @@ TEST_F(PreferenceFiles, EveryByteOfKeysAndTextsSurvivesARestart) {
   ZYNSysPreferenceRepository* r = Repo();
   ASSERT_NE(r, nullptr);
   for (std::size_t i = 0; i < std::size(names); ++i)
-    r->WritePreference(("K " + names[i] + std::to_string(i)).c_str(), ZYNString(names[i]));
+    r->WritePreference(Key(names[i], i).c_str(), ZYNString(names[i]));
   const int numbers[] = {-3, 0, 2147483647};
   r->WritePreference("count", numbers, 3);
   EXPECT_TRUE(Files().empty());  // written, not yet saved
@@ -55,7 +61,7 @@ TEST_F(PreferenceFiles, EveryByteOfKeysAndTextsSurvivesARestart) {
   r = Repo();
   for (std::size_t i = 0; i < std::size(names); ++i) {
     ZYNString read;
-    ASSERT_EQ(r->ReadPreference(("K " + names[i] + std::to_string(i)).c_str(), read), S_OK) << i;
+    ASSERT_EQ(r->ReadPreference(Key(names[i], i).c_str(), read), S_OK) << i;
     EXPECT_EQ(static_cast<const std::string&>(read), names[i]) << i;
   }
   int back[3] = {};
@@ -89,9 +95,11 @@ TEST_F(PreferenceFiles, AnUnreadableFileIsNamedMovedAsideAndTheRepositoryStartsE
     auto reports = sim::Journal::Of("preference.corrupt");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["line"], std::to_string(c.line));
-    EXPECT_NE(reports[0]["text"].find(tree("settings/Favs.zynprefs") + ":" + std::to_string(c.line)),
-              std::string::npos);
-    std::string aside = tree("settings/Favs.zynprefs.corrupt") + (++n > 1 ? "." + std::to_string(n) : "");
+    std::string where = tree("settings/Favs.zynprefs");
+    where.append(":").append(std::to_string(c.line));
+    EXPECT_NE(reports[0]["text"].find(where), std::string::npos);
+    std::string aside = tree("settings/Favs.zynprefs.corrupt");
+    if (++n > 1) aside.append(".").append(std::to_string(n));
     EXPECT_EQ(reports[0]["movedTo"], aside);
     EXPECT_EQ(Read(aside), c.text);  // kept whole, never written over
     EXPECT_EQ(r->SaveRepository(nullptr), S_OK);

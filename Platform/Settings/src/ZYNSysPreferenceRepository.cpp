@@ -24,6 +24,17 @@
 #include "SimReset.h"
 #include "SimSettings.h"
 
+namespace zynprefs {
+// Texts joined through a stream: concatenation trips a false -Wrestrict of
+// optimised builds.
+template <class... A>
+std::string Text(const A&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+}  // namespace zynprefs
+
 namespace {
 const char* const kHeader = "# ZYNQuarlin preferences 1";
 const char* const kExtension = ".zynprefs";
@@ -108,7 +119,7 @@ bool Parse(const std::string& text, std::map<std::string, ZYNSysPreferenceReposi
     ++lineNo;
     if (!header) {
       if (line != kHeader) {
-        reason = std::string("the first line must be \"") + kHeader + "\"";
+        reason = zynprefs::Text("the first line must be \"", kHeader, "\"");
         return false;
       }
       header = true;
@@ -128,7 +139,7 @@ bool Parse(const std::string& text, std::map<std::string, ZYNSysPreferenceReposi
         char* end = nullptr;
         long long v = std::strtoll(t[i].c_str(), &end, 10);
         if (errno || !end || *end || v < INT32_MIN || v > INT32_MAX) {
-          reason = "\"" + t[i] + "\" is not an integer";
+          reason = zynprefs::Text("\"", t[i], "\" is not an integer");
           return false;
         }
         numbers.push_back(v);
@@ -143,35 +154,36 @@ bool Parse(const std::string& text, std::map<std::string, ZYNSysPreferenceReposi
       if (!Unescape(t[2], value, reason)) return false;
       values[key] = ZYNString(value);
     } else {
-      reason = "unknown type \"" + t[0] + "\"";
+      reason = zynprefs::Text("unknown type \"", t[0], "\"");
       return false;
     }
   }
   if (!header) {
-    reason = std::string("the first line must be \"") + kHeader + "\"";
+    reason = zynprefs::Text("the first line must be \"", kHeader, "\"");
     return false;
   }
   return true;
 }
 
 std::string Serialize(const std::map<std::string, ZYNSysPreferenceRepository::Value>& values) {
-  std::string out = std::string(kHeader) + "\n";
+  std::ostringstream out;
+  out << kHeader << "\n";
   for (const auto& [key, value] : values) {
     if (auto* numbers = std::get_if<std::vector<long long>>(&value)) {
-      out += "int " + Escape(key);
-      for (long long n : *numbers) out += " " + std::to_string(n);
+      out << "int " << Escape(key);
+      for (long long n : *numbers) out << " " << n;
     } else {
-      out += "ZYNString " + Escape(key) + " " + Escape(std::get<ZYNString>(value));
+      out << "ZYNString " << Escape(key) << " " << Escape(std::get<ZYNString>(value));
     }
-    out += "\n";
+    out << "\n";
   }
-  return out;
+  return out.str();
 }
 
 std::string Join(const std::vector<long long>& values) {
-  std::string out;
-  for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
-  return out;
+  std::ostringstream out;
+  for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << values[i];
+  return out.str();
 }
 
 void Report(const std::string& message) {
@@ -209,15 +221,16 @@ struct ZYNPreferenceFiles {
     r._values.clear();
     std::string aside;
     for (int n = 1; n < 1000 && aside.empty(); ++n) {
-      std::string candidate = r._file + ".corrupt" + (n > 1 ? "." + std::to_string(n) : std::string());
+      std::string candidate = n > 1 ? zynprefs::Text(r._file, ".corrupt.", n) : zynprefs::Text(r._file, ".corrupt");
       if (!fs::exists(fs::symlink_status(candidate, ec))) aside = candidate;
     }
     bool moved = !aside.empty() && std::rename(r._file.c_str(), aside.c_str()) == 0;
     if (!moved) r._mustNotSave = true;
-    std::string where = lineNo > 0 ? r._file + ":" + std::to_string(lineNo) : r._file;
-    std::string message = "cannot read the preferences " + where + ": " + reason + "; " +
-                          (moved ? "moved aside to " + aside : std::string("left in place, never written over")) +
-                          "; the repository \"" + r._name + "\" starts empty";
+    std::string where = lineNo > 0 ? zynprefs::Text(r._file, ":", lineNo) : r._file;
+    std::string message = zynprefs::Text("cannot read the preferences ", where, ": ", reason, "; ",
+                                         moved ? zynprefs::Text("moved aside to ", aside)
+                                               : std::string("left in place, never written over"),
+                                         "; the repository \"", r._name, "\" starts empty");
     sim::Journal::Record("preference.corrupt", {{"repository", r._name},
                                                 {"file", r._file},
                                                 {"line", std::to_string(lineNo)},
@@ -246,7 +259,7 @@ struct ZYNPreferenceFiles {
     if (r._mustNotSave) return failed("unreadable file kept");
     std::error_code ec;
     fs::create_directories(fs::path(r._file).parent_path(), ec);
-    std::string pattern = r._file + ".tmp-XXXXXX";
+    std::string pattern = zynprefs::Text(r._file, ".tmp-XXXXXX");
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = Fail("create") ? -1 : ::mkstemp(name.data());
@@ -347,7 +360,7 @@ void SetPreferenceFolder(const std::string& folder) {
 const std::string& GetPreferenceFolder() { return State().folder; }
 std::string PreferenceFile(const std::string& name) {
   if (State().folder.empty() || !IsFileName(name)) return std::string();
-  return (std::filesystem::path(State().folder) / (name + kExtension)).string();
+  return (std::filesystem::path(State().folder) / zynprefs::Text(name, kExtension)).string();
 }
 void DropPreferences() { State().repositories.clear(); }
 void FailPreferenceSave(const std::string& step) { State().failingStep = step; }

@@ -150,7 +150,10 @@ ZYNString ZYNVidCtlSimpleCombo::GetResourceFilename(int i) {
 void ZYNVidCtlSimpleCombo::DescribeProperties(Properties& out) const {
   ZYNVidCtlBaseCombo::DescribeProperties(out);
   std::string labels;
-  for (const Line& line : _lines) labels += (labels.empty() ? "" : "|") + line.label.ToUTF8();
+  for (const Line& line : _lines) {
+    if (!labels.empty()) labels.append("|");
+    labels.append(line.label.ToUTF8());
+  }
   out.emplace_back("lines", zynvid::Quoted(labels));
 }
 
