@@ -135,7 +135,7 @@ class ZYNQrlVIDFavoriteCombo : public ZYNVidCtlCombo {
 
   bool _topLineHandlerAdded = false;
   std::unordered_map<std::string, int> _savedPositions;  // name -> first position in the saved list
-  std::set<int> _savedWithCopy;                           // saved positions whose names have a copy
+  std::set<int> _savedWithCopy;                          // saved positions whose names have a copy
   std::unordered_set<std::string> _currentNames;
   int _copyCount = 0;
 };

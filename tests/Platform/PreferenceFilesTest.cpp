@@ -45,12 +45,12 @@ class PreferenceFiles : public ::testing::Test {
 };
 
 TEST_F(PreferenceFiles, EveryByteOfKeysAndTextsSurvivesARestart) {
-  const std::string names[] = {"plain", "", "with space", "line\nbreak", "100%", std::string("nul\0byte", 8),
-                               "\xFF\xFE not UTF-8", ":colon", "tab\there"};
+  const std::string names[] = {
+      "plain",  "",         "with space", "line\nbreak", "100%", std::string("nul\0byte", 8), "\xFF\xFE not UTF-8",
+      ":colon", "tab\there"};
   ZYNSysPreferenceRepository* r = Repo();
   ASSERT_NE(r, nullptr);
-  for (std::size_t i = 0; i < std::size(names); ++i)
-    r->WritePreference(Key(names[i], i).c_str(), ZYNString(names[i]));
+  for (std::size_t i = 0; i < std::size(names); ++i) r->WritePreference(Key(names[i], i).c_str(), ZYNString(names[i]));
   const int numbers[] = {-3, 0, 2147483647};
   r->WritePreference("count", numbers, 3);
   EXPECT_TRUE(Files().empty());  // written, not yet saved

@@ -65,7 +65,9 @@ class Fixture : public ::testing::Test {
     combo->SetEnableFlag(1);
     sim::application::RunIdle();
   }
-  ZYNQrlVIDFavoriteComboLine* LineAt(int i) const { return ZYNSysDynamicCast<ZYNQrlVIDFavoriteComboLine>(combo->GetLine(i)); }
+  ZYNQrlVIDFavoriteComboLine* LineAt(int i) const {
+    return ZYNSysDynamicCast<ZYNQrlVIDFavoriteComboLine>(combo->GetLine(i));
+  }
   // Each line as "style:label:star".
   std::vector<std::string> Lines() const {
     std::vector<std::string> out;

@@ -22,18 +22,19 @@ sim::Ref<Line> NewLine() { return sim::Ref<Line>::Adopt(new Line()); }
 void WriteBmp(const std::string& path) {
   std::vector<unsigned char> bmp(54, 0);
   auto put = [&bmp](std::size_t at, unsigned value, int bytes) {
-    for (int i = 0; i < bytes; ++i) bmp[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+    for (int i = 0; i < bytes; ++i)
+      bmp[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
   };
   bmp[0] = 'B';
   bmp[1] = 'M';
-  put(2, 62, 4);   // file size
-  put(10, 54, 4);  // pixel data offset
-  put(14, 40, 4);  // info header size
-  put(18, 2, 4);   // width
-  put(22, 1, 4);   // height
-  put(26, 1, 2);   // planes
-  put(28, 24, 2);  // bits per pixel
-  put(34, 8, 4);   // pixel data size
+  put(2, 62, 4);                                                          // file size
+  put(10, 54, 4);                                                         // pixel data offset
+  put(14, 40, 4);                                                         // info header size
+  put(18, 2, 4);                                                          // width
+  put(22, 1, 4);                                                          // height
+  put(26, 1, 2);                                                          // planes
+  put(28, 24, 2);                                                         // bits per pixel
+  put(34, 8, 4);                                                          // pixel data size
   for (unsigned char c : {0, 0, 255, 255, 0, 0, 0, 0}) bmp.push_back(c);  // BGR, BGR, row padding
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp.data()), static_cast<long>(bmp.size()));
 }
@@ -46,7 +47,7 @@ int LineAnnouncements() {
 }
 
 TEST(FavoriteComboLine, StyleTakesItsStyleSheetAndTheCopySetsTheStar) {
-  const std::pair<int, const char*> styles[] = {{0, "Default"}, {1, "Usual"},  {2, "Usual"}, {3, "Header"},
+  const std::pair<int, const char*> styles[] = {{0, "Default"}, {1, "Usual"},  {2, "Usual"},          {3, "Header"},
                                                 {4, "Header"},  {5, "Header"}, {6, "TopLineWithBtn"}, {7, "Header"}};
   for (const auto& [style, name] : styles) {
     sim::Journal::Clear();
@@ -182,7 +183,7 @@ TEST(FavoriteComboSection, CountsFromOneAndKeepsOnlyItemData) {
   auto foreign = sim::Object::Make("Foreign");
   auto a = favtest::Item("A");
   const std::vector<ZYNBaseUnknown_var> given{a, ZYNBaseUnknown_var(foreign.get()), ZYNBaseUnknown_var(),
-                                             favtest::Item("B")};
+                                              favtest::Item("B")};
   s->AppendList(given);
   EXPECT_EQ(zyntest::PointerAssertions(), 2);
   EXPECT_EQ(s->GetCount(), 2);
@@ -202,7 +203,7 @@ TEST(FavoriteComboSection, CountsFromOneAndKeepsOnlyItemData) {
 TEST(FavoriteComboIntrospection, RecordsComeInTheirKindsAndOrder) {
   struct Case {
     const char* className;
-    const char* base;  // "-" none
+    const char* base;                  // "-" none
     std::vector<std::string> records;  // name/type/readOnly/shownAs/valueFlag
     std::vector<std::string> events;
     std::vector<std::string> handlers;

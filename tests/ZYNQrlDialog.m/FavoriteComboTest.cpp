@@ -4,10 +4,10 @@
 
 #include "SimApplication.h"
 #include "SimIntrospection.h"
+#include "SimPreferences.h"
 #include "ZYNQrlVIDFavoriteComboDefaultList.h"
 #include "ZYNQrlVIDOptimizedSimpleCombo.h"
 #include "ZYNSYPEventHandler.h"
-#include "SimPreferences.h"
 #include "ZynTempTree.h"
 
 namespace {
@@ -34,8 +34,8 @@ TEST_F(FavoriteCombo, FillsAtTheFirstIdleTimeAfterEnablingWithSavedCopiesInSaved
   EXPECT_TRUE(combo->GetInitFlag());
   EXPECT_TRUE(combo->ShouldEventsBeHandled());
   EXPECT_EQ(Lines(), (std::vector<std::string>{"5:ZYNQrlVIDFavoriteCombo.FavoriteHeader:0", "2:LA:1", "2:LB:1",
-                                               "2:LC:1", "4:ZYNQrlVIDFavoriteCombo.UsualHeader:0", "1:LC:1",
-                                               "1:LX:0", "1:LA:1", "1:LB:1"}));
+                                               "2:LC:1", "4:ZYNQrlVIDFavoriteCombo.UsualHeader:0", "1:LC:1", "1:LX:0",
+                                               "1:LA:1", "1:LB:1"}));
   EXPECT_EQ(LineAt(1)->GetName(), "FavoriteA");
   EXPECT_EQ(LineAt(0)->GetName(), "FavoriteHeaderLine");
   EXPECT_EQ(LineAt(4)->GetName(), "AllHeaderLine");
@@ -88,7 +88,8 @@ TEST_F(FavoriteCombo, ReadsWhatIsPresentAndBoundsTheCountByTheKeysHeld) {
       r.WritePreference("Views.Number", ZYNString("3"));
     else
       r.WritePreference("Views.Number", c.count.data(), 1);
-    for (const auto& [i, n] : c.names) r.WritePreference(("Views.Favorites." + std::to_string(i)).c_str(), ZYNString(n));
+    for (const auto& [i, n] : c.names)
+      r.WritePreference(("Views.Favorites." + std::to_string(i)).c_str(), ZYNString(n));
     ZYNListValZYNString out{"stale"};
     EXPECT_EQ(combo->GetListOfSavedFavorites(out), S_OK);
     EXPECT_EQ(out, c.expected);
@@ -116,9 +117,9 @@ TEST_F(FavoriteCombo, StarOnAddsACopyAtTheEndMovesTheViewByOneAndSaves) {
   combo->SetFirstElementInList(0);
   combo->SetPreselectedIndex(4);
   Star(IndexOf("A"));
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"5:ZYNQrlVIDFavoriteCombo.FavoriteHeader:0", "2:LB:1", "2:LA:1",
-                                               "4:ZYNQrlVIDFavoriteCombo.UsualHeader:0", "1:LA:1", "1:LB:1",
-                                               "1:LC:0"}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"5:ZYNQrlVIDFavoriteCombo.FavoriteHeader:0", "2:LB:1", "2:LA:1",
+                                      "4:ZYNQrlVIDFavoriteCombo.UsualHeader:0", "1:LA:1", "1:LB:1", "1:LC:0"}));
   EXPECT_EQ(combo->GetFirstElementInList(), 1);
   EXPECT_EQ(combo->GetPreselectedIndex(), 5);
   EXPECT_EQ(Count(), std::vector<int>{2});
@@ -151,8 +152,8 @@ TEST_F(FavoriteCombo, StarOffRemovesTheCopyAndTheLastHeaderAndLeavesStaleKeys) {
   EXPECT_EQ(combo->GetPreselectedIndex(), 5);
   Star(IndexOf("A", Line::FavoriteCopy));  // from the copy
   Star(IndexOf("C"));
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"4:ZYNQrlVIDFavoriteCombo.UsualHeader:0", "1:LA:0", "1:LB:0",
-                                               "1:LC:0"}));
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"4:ZYNQrlVIDFavoriteCombo.UsualHeader:0", "1:LA:0", "1:LB:0", "1:LC:0"}));
   // The header went with the last copy: still one step up.
   EXPECT_EQ(combo->GetFirstElementInList(), 0);
   EXPECT_EQ(Count(), std::vector<int>{0});

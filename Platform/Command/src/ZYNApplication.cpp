@@ -49,21 +49,21 @@ ZYNApplication* ZYNApplication::MainApplication() {
 HRESULT ZYNApplication::Subscribe(int kind, ZYNCommand* subscriber, ZYNCommand* other, Callback callback) {
   if (!subscriber || !callback) return E_INVALIDARG;
   IdleState& s = State();
-  s.subscriptions.push_back({s.nextId++, kind, ZYNBaseUnknown_WR(subscriber), ZYNBaseUnknown_WR(other),
-                             callback});
-  sim::Journal::Record("idle.subscribe",
-                       {{"kind", std::to_string(kind)}, {"subscriber", NameOf(subscriber)}, {"class", subscriber->IsA()}});
+  s.subscriptions.push_back({s.nextId++, kind, ZYNBaseUnknown_WR(subscriber), ZYNBaseUnknown_WR(other), callback});
+  sim::Journal::Record(
+      "idle.subscribe",
+      {{"kind", std::to_string(kind)}, {"subscriber", NameOf(subscriber)}, {"class", subscriber->IsA()}});
   return S_OK;
 }
 
 HRESULT ZYNApplication::RemoveSubscribe(int kind, ZYNCommand* subscriber) {
   if (!subscriber) return E_INVALIDARG;
   auto& list = State().subscriptions;
-  auto removed = std::erase_if(
-      list, [&](const Subscription& s) { return s.kind == kind && s.subscriber.Refers(subscriber); });
-  sim::Journal::Record("idle.unsubscribe", {{"kind", std::to_string(kind)},
-                                            {"subscriber", NameOf(subscriber)},
-                                            {"removed", std::to_string(removed)}});
+  auto removed =
+      std::erase_if(list, [&](const Subscription& s) { return s.kind == kind && s.subscriber.Refers(subscriber); });
+  sim::Journal::Record(
+      "idle.unsubscribe",
+      {{"kind", std::to_string(kind)}, {"subscriber", NameOf(subscriber)}, {"removed", std::to_string(removed)}});
   return removed ? S_OK : S_FALSE;
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ZYNBaseUnknown.h"
-#include "ZYNSysPreferenceRepository.h"
 #include "ZYNString.h"
+#include "ZYNSysPreferenceRepository.h"
 #include "ZYNUnicodeString.h"
 
 // Information on one attribute of a repository.

@@ -42,6 +42,6 @@ class ZYNSysPreferenceRepository {
   friend struct ZYNPreferenceFiles;
   std::string _name;
   std::map<std::string, Value> _values;
-  std::string _file;           // empty: in memory only
-  bool _mustNotSave = false;   // its file could not be read nor moved aside
+  std::string _file;          // empty: in memory only
+  bool _mustNotSave = false;  // its file could not be read nor moved aside
 };

@@ -227,10 +227,10 @@ struct ZYNPreferenceFiles {
     bool moved = !aside.empty() && std::rename(r._file.c_str(), aside.c_str()) == 0;
     if (!moved) r._mustNotSave = true;
     std::string where = lineNo > 0 ? zynprefs::Text(r._file, ":", lineNo) : r._file;
-    std::string message = zynprefs::Text("cannot read the preferences ", where, ": ", reason, "; ",
-                                         moved ? zynprefs::Text("moved aside to ", aside)
-                                               : std::string("left in place, never written over"),
-                                         "; the repository \"", r._name, "\" starts empty");
+    std::string message = zynprefs::Text(
+        "cannot read the preferences ", where, ": ", reason, "; ",
+        moved ? zynprefs::Text("moved aside to ", aside) : std::string("left in place, never written over"),
+        "; the repository \"", r._name, "\" starts empty");
     sim::Journal::Record("preference.corrupt", {{"repository", r._name},
                                                 {"file", r._file},
                                                 {"line", std::to_string(lineNo)},
@@ -270,8 +270,10 @@ struct ZYNPreferenceFiles {
     for (std::size_t done = 0; written && done < text.size();) {
       ssize_t n = ::write(fd, text.data() + done, text.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) written = false;
-      else done += static_cast<std::size_t>(n);
+      if (n <= 0)
+        written = false;
+      else
+        done += static_cast<std::size_t>(n);
     }
     bool flushed = written && !Fail("flush") && ::fsync(fd) == 0;
     bool closed = ::close(fd) == 0;

@@ -99,8 +99,7 @@ ZYNBaseUnknown::~ZYNBaseUnknown() {
       if (it->kind != Attachment::Kind::CodeExtension) Destroy(it->object);
   }
   if (ZYNBaseUnknown* host = std::exchange(_host, nullptr)) {
-    if (host->_attached)
-      std::erase_if(*host->_attached, [this](const Attachment& a) { return a.object == this; });
+    if (host->_attached) std::erase_if(*host->_attached, [this](const Attachment& a) { return a.object == this; });
     host->Release();
   }
   --g_liveObjects;

@@ -32,7 +32,8 @@ ZYNPixelImage* ZYNPixelImage::CreateFromFile(const ZYNUnicodeString& path, int, 
   stbi_uc* pixels = file.empty() ? nullptr : stbi_load(file.c_str(), &width, &height, &channels, 4);
   sim::Journal::Record("image.load", {{"path", file}, {"loaded", pixels ? "1" : "0"}});
   if (!pixels) return nullptr;
-  std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::vector<std::uint8_t> rgba(pixels,
+                                 pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   stbi_image_free(pixels);
   return new ZYNPixelImage(width, height, std::move(rgba));
 }

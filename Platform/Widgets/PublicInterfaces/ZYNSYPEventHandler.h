@@ -27,7 +27,8 @@ class ZYNSYPMemberEventHandler final : public ZYNSYPEventHandler {
     if (!ZYNSysCheckPointer(object, "i_pObj")) return nullptr;
     if (!ZYNSysCheckPointer(ZYNSysDynamicCast<Cls>(object), "i_pObj of the handler's class")) return nullptr;
     auto* handler = new ZYNSYPMemberEventHandler(method);
-    if (ZYNSysCheck(object->GetImpl() == object, "i_pObj->GetImpl() == i_pObj")) handler->_object = ZYNBaseUnknown_WR(object);
+    if (ZYNSysCheck(object->GetImpl() == object, "i_pObj->GetImpl() == i_pObj"))
+      handler->_object = ZYNBaseUnknown_WR(object);
     return handler;
   }
 

@@ -10,9 +10,9 @@
 #include "ZYNSYPEventArgs.h"
 #include "ZYNSYPEventHandler.h"
 #include "ZYNSYPIntrospectableAdapter.h"
+#include "ZYNVidDispatch.h"
 #include "ZYNVidWidget.h"
 #include "ZYNVidWidgetHandlers.h"
-#include "ZYNVidDispatch.h"
 
 ZYN_IMPLEMENT_CLASS(ZYNSYPEventArgs, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNSYPEventArgs", "Widgets")
 ZYN_IMPLEMENT_CLASS(ZYNSYPEventHandler, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNSYPEventHandler",

@@ -5,12 +5,12 @@
 #include "ZYNSYPIntrospectableAdapter.h"
 #include "ZYNSYPMetaClassBuilder.h"
 
-#define ZYNQRL_DECLARE_BUILDER(Builder)      \
+#define ZYNQRL_DECLARE_BUILDER(Builder)           \
   class Builder : public ZYNSYPMetaClassBuilder { \
-    ZYN_DECLARE_CLASS(Builder)               \
-   public:                                   \
-    Builder();                               \
-  };                                         \
+    ZYN_DECLARE_CLASS(Builder)                    \
+   public:                                        \
+    Builder();                                    \
+  };                                              \
   ZYNBaseUnknown* fctCreate##Builder();
 
 ZYNQRL_DECLARE_BUILDER(ZYNQrlVIDFavoriteComboLineSYPMetaClassBuilder)

@@ -352,8 +352,7 @@ ZYNQrlVIDFavoriteComboLine* ZYNQrlVIDFavoriteCombo::NewHeader(const ZYNUnicodeSt
 }
 
 ZYNQrlVIDFavoriteComboLine* ZYNQrlVIDFavoriteCombo::CreateLine(const ZYNString& name, const ZYNUnicodeString& label,
-                                                               const ZYNUnicodeString& iconName,
-                                                               ZYNPixelImage* image) {
+                                                               const ZYNUnicodeString& iconName, ZYNPixelImage* image) {
   auto* line = new (std::nothrow) Line();
   if (!line) return nullptr;
   line->SetLineName(name);
