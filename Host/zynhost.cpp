@@ -14,6 +14,7 @@
 #include "SimReset.h"
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
+#include "zynhost_favourites.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ const char* kUsage =
     "                  identifiers, and its implementations per late type\n"
     "  views           for each sheet and the drawing, the views that lists 2\n"
     "                  and 4 of ZYNIDbsViewsOfComponent give with a default filter\n"
+    "  favourites [--star NAME] [--unstar NAME] [--settings DIR]\n"
+    "                  a favourite combo of the sheet and view names: stars\n"
+    "                  pressed as a user would, the lines printed; the stars\n"
+    "                  are kept in DIR (default $XDG_CONFIG_HOME/ZYNQuarlin,\n"
+    "                  else ~/.config/ZYNQuarlin) for the next run\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
   std::string library = ZYN_QUARLIN_PATH;
   if (const char* env = std::getenv("ZYN_QUARLIN_LIBRARY")) library = env;
   std::string command = "demo";
+  host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -120,7 +127,11 @@ int main(int argc, char** argv) {
     }
     if (arg == "--library" && i + 1 < argc) {
       library = argv[++i];
-    } else if (arg == "demo" || arg == "registrations" || arg == "views") {
+    } else if ((arg == "--star" || arg == "--unstar") && i + 1 < argc) {
+      favourites.changes.emplace_back(argv[++i], arg == "--star");
+    } else if (arg == "--settings" && i + 1 < argc) {
+      favourites.settingsFolder = argv[++i];
+    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
       command = arg;
     } else {
       std::fprintf(stderr, "zynhost: unknown argument '%s'\n\n%s", arg.c_str(), kUsage);
@@ -146,6 +157,7 @@ int main(int argc, char** argv) {
     if (command == "demo" || command == "registrations") PrintRegistrations();
     if (command == "demo") std::printf("\n");
     if (command == "demo" || command == "views") PrintViews(doc);
+    if (command == "favourites") status = host::RunFavourites(doc, favourites);
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {
