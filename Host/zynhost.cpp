@@ -15,6 +15,7 @@
 #include "SimReset.h"
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
+#include "zynhost_favourites.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ const char* kUsage =
     "                  the drawing UI-active in the drafting workshop, and\n"
     "                  prints the contextual menu of the last one; the demo\n"
     "                  plays it for a view, a sheet and a text\n"
+    "  favourites [--star NAME] [--unstar NAME] [--settings DIR]\n"
+    "                  a favourite combo of the sheet and view names: stars\n"
+    "                  pressed as a user would, the lines printed; the stars\n"
+    "                  are kept in DIR (default $XDG_CONFIG_HOME/ZYNQuarlin,\n"
+    "                  else ~/.config/ZYNQuarlin) for the next run\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
   if (const char* env = std::getenv("ZYN_QUARLIN_LIBRARY")) library = env;
   std::string command = "demo";
   std::vector<std::string> menuObjects;
+  host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -127,7 +134,11 @@ int main(int argc, char** argv) {
     }
     if (arg == "--library" && i + 1 < argc) {
       library = argv[++i];
-    } else if (arg == "demo" || arg == "registrations" || arg == "views") {
+    } else if ((arg == "--star" || arg == "--unstar") && i + 1 < argc) {
+      favourites.changes.emplace_back(argv[++i], arg == "--star");
+    } else if (arg == "--settings" && i + 1 < argc) {
+      favourites.settingsFolder = argv[++i];
+    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
       command = arg;
     } else if (arg == "menu") {
       command = arg;
@@ -163,6 +174,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
         host::PlayMenu(doc, {object});
       }
+    if (command == "favourites") status = host::RunFavourites(doc, favourites);
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

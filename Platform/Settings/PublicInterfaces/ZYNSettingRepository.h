@@ -9,6 +9,7 @@
 
 #include "ZYNBaseUnknown.h"
 #include "ZYNString.h"
+#include "ZYNSysPreferenceRepository.h"
 #include "ZYNUnicodeString.h"
 
 // Information on one attribute of a repository.
@@ -90,26 +91,4 @@ class ZYNSysSettingRepository : public ZYNSettingRepository {
   // The repository of that name; the platform keeps it (do not delete). Null
   // when the platform has none.
   static ZYNSysSettingRepository* GetRepository(const char* name, int flag = 0);
-};
-
-class ZYNSysPreferenceRepository {
- public:
-  explicit ZYNSysPreferenceRepository(std::string name) : _name(std::move(name)) {}
-  static ZYNSysPreferenceRepository* GetPreferenceRepository(const char* name);
-  const char* GetName() const { return _name.c_str(); }
-
-  // 1 when the key holds a value of that type name ("int", "ZYNString", ...).
-  int IsPresent(const char* key, const char* typeName) const;
-  HRESULT ReadPreference(const char* key, int* values, int count);
-  HRESULT ReadPreference(const char* key, ZYNString& value);
-  HRESULT WritePreference(const char* key, const int* values, int count);
-  HRESULT WritePreference(const char* key, const ZYNString& value);
-  HRESULT SaveRepository(const char* path = nullptr);
-
-  ZYNAttributeStore& Store() { return _store; }
-  bool _failSave = false;
-
- private:
-  std::string _name;
-  ZYNAttributeStore _store;
 };

@@ -13,8 +13,6 @@ namespace {
 struct SettingsState {
   std::map<std::string, std::unique_ptr<ZYNSysSettingRepository>> repositories;
   std::set<std::string> missing;
-  std::map<std::string, std::unique_ptr<ZYNSysPreferenceRepository>> preferences;
-  std::set<std::string> missingPreferences;
 };
 SettingsState& State() {
   static auto* state = new SettingsState();
@@ -24,8 +22,6 @@ const bool g_reset = sim::RegisterReset([] {
   SettingsState& s = State();
   s.repositories.clear();
   s.missing.clear();
-  s.preferences.clear();
-  s.missingPreferences.clear();
 });
 
 template <class T>
@@ -160,58 +156,6 @@ ZYNSysSettingRepository* ZYNSysSettingRepository::GetRepository(const char* name
   return &sim::settings::Repository(name);
 }
 
-int ZYNSysPreferenceRepository::IsPresent(const char* key, const char* typeName) const {
-  const ZYNAttributeStore::Value* v = key ? _store.Find(key) : nullptr;
-  if (!v || !typeName) return 0;
-  std::string type = typeName;
-  if (type == "int" || type == "integer") return std::holds_alternative<std::vector<long long>>(*v) ? 1 : 0;
-  if (type == "double" || type == "float") return std::holds_alternative<std::vector<double>>(*v) ? 1 : 0;
-  return std::holds_alternative<std::vector<ZYNUnicodeString>>(*v) ? 1 : 0;
-}
-
-HRESULT ZYNSysPreferenceRepository::ReadPreference(const char* key, int* values, int count) {
-  const ZYNAttributeStore::Value* v = key ? _store.Find(key) : nullptr;
-  auto* ints = v ? std::get_if<std::vector<long long>>(v) : nullptr;
-  if (!ints || !values || count <= 0) return E_FAIL;
-  int n = std::min<int>(count, static_cast<int>(ints->size()));
-  for (int i = 0; i < n; ++i) values[i] = static_cast<int>((*ints)[static_cast<std::size_t>(i)]);
-  return n == count ? S_OK : S_FALSE;
-}
-
-HRESULT ZYNSysPreferenceRepository::ReadPreference(const char* key, ZYNString& value) {
-  ZYNString read;
-  if (CopyTexts(key ? _store.Find(key) : nullptr, &read, 1) != 1) return E_FAIL;
-  value = read;
-  return S_OK;
-}
-
-HRESULT ZYNSysPreferenceRepository::WritePreference(const char* key, const int* values, int count) {
-  if (!key || !values || count < 0) return E_INVALIDARG;
-  std::vector<long long> v(values, values + count);
-  _store.Put(key, v);
-  sim::Journal::Record("preference.write", {{"repository", _name}, {"key", key}, {"value", Join(v)}});
-  return S_OK;
-}
-
-HRESULT ZYNSysPreferenceRepository::WritePreference(const char* key, const ZYNString& value) {
-  if (!key) return E_INVALIDARG;
-  _store.Put(key, std::vector<ZYNUnicodeString>{ZYNUnicodeString(value)});
-  sim::Journal::Record("preference.write", {{"repository", _name}, {"key", key}, {"value", value}});
-  return S_OK;
-}
-
-HRESULT ZYNSysPreferenceRepository::SaveRepository(const char*) {
-  if (_failSave) return E_FAIL;
-  sim::Journal::Record("preference.save", {{"repository", _name}});
-  return S_OK;
-}
-
-ZYNSysPreferenceRepository* ZYNSysPreferenceRepository::GetPreferenceRepository(const char* name) {
-  if (!name || !*name) return nullptr;
-  if (State().missingPreferences.count(name)) return nullptr;
-  return &sim::settings::Preferences(name);
-}
-
 namespace sim::settings {
 
 ZYNSysSettingRepository& Repository(const std::string& name) {
@@ -255,13 +199,4 @@ std::vector<int> GetInt(const std::string& repository, const std::string& key) {
 bool Has(const std::string& repository, const std::string& key) {
   return Repository(repository).Store().Find(key) != nullptr;
 }
-ZYNSysPreferenceRepository& Preferences(const std::string& name) {
-  SettingsState& s = State();
-  s.missingPreferences.erase(name);
-  auto& slot = s.preferences[name];
-  if (!slot) slot = std::make_unique<ZYNSysPreferenceRepository>(name);
-  return *slot;
-}
-void SetPreferencesMissing(const std::string& name) { State().missingPreferences.insert(name); }
-
 }  // namespace sim::settings

@@ -1,9 +1,10 @@
 // Visualisation of the stand-in: visualisation properties of displayed
-// objects and visualisation-annotation filters.
+// objects, visualisation-annotation filters, and where images are found.
 #pragma once
 
 #include "SimGuard.h"
 
+#include <string>
 #include <vector>
 
 #include "SimObject.h"
@@ -45,5 +46,8 @@ class AnnotationFilter : public ZYNVisAnnotation {
   };
   std::vector<Entry> entries;
 };
+
+// The folders ZYNGetImagePathName searches, in order (none at reset).
+void SetImageFolders(std::vector<std::string> folders);
 
 }  // namespace sim::visu

@@ -45,6 +45,8 @@ inline bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
 std::string ZYNGUIDToString(const GUID& id);
 
 class ZYNBaseUnknown;
+// What an object shares with its weak references (ZYNWeakRef.h).
+struct ZYNWeakLink;
 using ZYNFactory = ZYNBaseUnknown* (*)();
 
 // Meta-class kinds.
@@ -145,8 +147,9 @@ class ZYNBaseUnknown {
   // True when the object's class (or one of its bases) has that class name.
   virtual bool IsAKindOf(const char* className) const;
   // The extended object for an extension or facet, the object itself otherwise.
-  // No reference is added.
-  ZYNBaseUnknown* GetImpl(int = 0) const;
+  // With 1, the object that implements the interface itself (the extension or
+  // facet, never the object it extends). No reference is added.
+  ZYNBaseUnknown* GetImpl(int flag = 0) const;
   // 1 when both handles denote the same component object.
   int IsEqual(const ZYNBaseUnknown* other) const;
   // The component this object is part of (itself unless it is an extension,
@@ -169,6 +172,12 @@ class ZYNBaseUnknown {
   // Number of component objects alive in the process.
   static long LiveObjects();
 
+  // Platform side: the link weak references share; it forgets the object
+  // when its last reference goes.
+  std::shared_ptr<ZYNWeakLink> GetWeakLink() const;
+  // The link when a weak reference was ever made to the object, else null.
+  const ZYNWeakLink* PeekWeakLink() const { return _weak.get(); }
+
  protected:
   virtual ~ZYNBaseUnknown();
 
@@ -189,6 +198,8 @@ class ZYNBaseUnknown {
   ZYNBaseUnknown* _owner = nullptr;
   ZYNBaseUnknown* _host = nullptr;  // a code extension's object (a reference is held)
   std::unique_ptr<std::vector<Attachment>> _attached;
+  mutable std::shared_ptr<ZYNWeakLink> _weak;
+  void ExpireWeakLink();
 };
 
 // Raised by the use of a null interface handle.

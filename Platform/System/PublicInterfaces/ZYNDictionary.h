@@ -18,7 +18,8 @@ using ZYNImplementationCondition = int (*)(ZYNBaseUnknown* object);
 // Enters an implementation of `iid` for objects of `lateType`: `factory`
 // makes the extension, `impl` is its meta-class (its kind, data or code
 // extension, decides how long the extension lives). With `tie` the interface
-// is answered by the forwarder that factory makes over the extension. With a
+// is answered by the forwarder that factory makes over the extension; with a
+// forwarder and no factory, by the forwarder over the object itself. With a
 // condition the dictionary asks it about each object before it uses the
 // implementation; several conditional implementations may share one pair.
 HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl,

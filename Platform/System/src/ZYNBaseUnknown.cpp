@@ -8,6 +8,7 @@
 #include "SimJournal.h"
 #include "ZYNDictionary.h"
 #include "ZYNObjectModelInternal.h"
+#include "ZYNWeakRef.h"
 
 const IID IID_ZYNBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
@@ -88,6 +89,8 @@ ZYNBaseUnknown::ZYNBaseUnknown() { ++g_liveObjects; }
 ZYNBaseUnknown::ZYNBaseUnknown(const ZYNBaseUnknown&) : ZYNBaseUnknown() {}
 
 ZYNBaseUnknown::~ZYNBaseUnknown() {
+  ExpireWeakLink();
+  _weak.reset();
   if (_attached) {
     // Data extensions and facets die with the object they extend; a code
     // extension holds its object, so none is alive here.
@@ -96,8 +99,7 @@ ZYNBaseUnknown::~ZYNBaseUnknown() {
       if (it->kind != Attachment::Kind::CodeExtension) Destroy(it->object);
   }
   if (ZYNBaseUnknown* host = std::exchange(_host, nullptr)) {
-    if (host->_attached)
-      std::erase_if(*host->_attached, [this](const Attachment& a) { return a.object == this; });
+    if (host->_attached) std::erase_if(*host->_attached, [this](const Attachment& a) { return a.object == this; });
     host->Release();
   }
   --g_liveObjects;
@@ -113,8 +115,23 @@ ULONG ZYNBaseUnknown::AddRef() {
 ULONG ZYNBaseUnknown::Release() {
   if (_owner) return _owner->Release();
   ULONG left = --_refCount;
-  if (left == 0) delete this;
+  if (left == 0) {
+    // Weak references see the object gone before its destructors run.
+    ExpireWeakLink();
+    delete this;
+  }
   return left;
+}
+
+std::shared_ptr<ZYNWeakLink> ZYNBaseUnknown::GetWeakLink() const {
+  if (!_weak) _weak = std::make_shared<ZYNWeakLink>(ZYNWeakLink{const_cast<ZYNBaseUnknown*>(this)});
+  return _weak;
+}
+
+void ZYNBaseUnknown::ExpireWeakLink() {
+  // The link itself stays until the object is gone, so that its destructors
+  // can still be told from other objects by it.
+  if (_weak) _weak->object = nullptr;
 }
 
 ULONG ZYNBaseUnknown::GetRefCount() const { return _owner ? _owner->GetRefCount() : _refCount.load(); }
@@ -134,7 +151,8 @@ void* ZYNBaseUnknown::FindOwnInterface(const IID& iid) {
   return nullptr;
 }
 
-ZYNBaseUnknown* ZYNBaseUnknown::GetImpl(int) const {
+ZYNBaseUnknown* ZYNBaseUnknown::GetImpl(int flag) const {
+  if (flag == 1) return const_cast<ZYNBaseUnknown*>(this);
   if (_owner) return _owner;
   return _host ? _host : const_cast<ZYNBaseUnknown*>(this);
 }
@@ -172,8 +190,29 @@ HRESULT ZYNBaseUnknown::QueryInterface(const IID& iid, void** out) {
 }
 
 HRESULT ZYNBaseUnknown::QueryDictionary(const IID& iid, void** out) {
-  const zyn::internal::DictionaryImpl* impl = zyn::internal::FindImplementation(this, GetLateType(), iid);
-  if (!impl || !impl->factory) return E_NOINTERFACE;
+  const zyn::internal::DictionaryImpl* impl = nullptr;
+  if (std::strcmp(GetLateType(), "ZYNNull") == 0) {
+    // A class without a late type of its own is looked up by its class name,
+    // then by its bases' names.
+    for (const ZYNMetaClass* m = GetMetaObject(); m && !impl; m = m->GetBase())
+      impl = zyn::internal::FindImplementation(this, m->GetClassName(), iid);
+  } else {
+    impl = zyn::internal::FindImplementation(this, GetLateType(), iid);
+  }
+  if (!impl) return E_NOINTERFACE;
+  if (!impl->factory) {
+    // A forwarder over the object itself, with no extension between.
+    if (!impl->tie) return E_NOINTERFACE;
+    ZYNBaseUnknown* tie = impl->tie(this);
+    if (!tie) return E_NOINTERFACE;
+    void* p = tie->FindOwnInterface(iid);
+    if (!p) {
+      tie->Release();
+      return E_NOINTERFACE;
+    }
+    *out = p;
+    return S_OK;
+  }
   const void* key = reinterpret_cast<const void*>(impl->factory);
   // `extension` carries one reference that this function owns.
   ZYNBaseUnknown* extension = FindAttached(key);

@@ -80,17 +80,15 @@ const DictionaryImpl* FindImplementation(ZYNBaseUnknown* object, const char* lat
 
 HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl,
                           ZYNTieFactory tie, ZYNImplementationCondition condition, const char* conditionName) {
-  if (!lateType || !*lateType || !factory) return E_INVALIDARG;
+  // Without a factory the forwarder answers over the object itself.
+  if (!lateType || !*lateType || (!factory && !tie)) return E_INVALIDARG;
   ObjectModeler& om = OM();
   auto found = om.byLateType.find(lateType);
   if (found != om.byLateType.end())
     for (const Implementation* i : found->second)
       if (i->iid == iid && !i->impl.condition && !condition) return S_FALSE;  // the first registration wins
-  om.implementations.push_back(std::make_unique<Implementation>(
-      Implementation{lateType,
-                     iid,
-                     {factory, impl, tie, condition, conditionName ? conditionName : ""},
-                     om.loadingModule}));
+  om.implementations.push_back(std::make_unique<Implementation>(Implementation{
+      lateType, iid, {factory, impl, tie, condition, conditionName ? conditionName : ""}, om.loadingModule}));
   om.byLateType[lateType].push_back(om.implementations.back().get());
   return S_OK;
 }
@@ -224,7 +222,6 @@ void ZYNTieLinkAdd(const ZYNBaseUnknown* implementation, const IID& iid, ZYNBase
 
 void ZYNTieLinkRemove(const ZYNBaseUnknown* implementation, const IID& iid, const ZYNBaseUnknown* tie) {
   kvr::internal::om_guard guard;
-  std::erase_if(TieLinks(), [&](const TieLink& l) {
-    return l.implementation == implementation && l.iid == iid && l.tie == tie;
-  });
+  std::erase_if(TieLinks(),
+                [&](const TieLink& l) { return l.implementation == implementation && l.iid == iid && l.tie == tie; });
 }

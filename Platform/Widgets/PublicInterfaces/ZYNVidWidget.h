@@ -5,6 +5,7 @@
 // owning them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,11 @@ struct ZYNVidGridConstraints {
   bool operator==(const ZYNVidGridConstraints&) const = default;
 };
 
+class ZYNSYPEvent;
+class ZYNSYPEventArgs;
+class ZYNSYPEventFactory;
+class ZYNSYPEventHandler;
+
 class ZYNVidWidget : public ZYNCommand {
   ZYN_DECLARE_CLASS(ZYNVidWidget)
  public:
@@ -43,6 +49,31 @@ class ZYNVidWidget : public ZYNCommand {
   std::pair<int, int> GetMinimumSize() const { return _minimumSize; }
   void SetVisible(bool visible) { _visible = visible; }
   bool IsVisible() const { return _visible; }
+
+  // A widget is made disabled; its panel enables it when it shows it. The
+  // change is announced as the property "EnableFlag".
+  void SetEnableFlag(unsigned char flag);
+  unsigned char GetEnableState() const { return _enableFlag; }
+
+  // The framework's event factory, or null when it is not available.
+  static ZYNSYPEventFactory* GetEventFactory();
+  // Runs `handler` (a reference is kept for the widget's life) when `event`
+  // is dispatched from this widget, or reaches it from a widget below.
+  HRESULT AddHandler(ZYNSYPEvent* event, ZYNSYPEventHandler* handler, int mode);
+  // Runs the handlers of the event of `args` on this widget, then, for an
+  // event that propagates, on the widgets above it until one consumes it.
+  // 1 when dispatched, 0 for null arguments or an argument without event.
+  int Dispatch(ZYNSYPEventArgs* args);
+  // The framework's own events: a press on the widget, and the pointer
+  // entering it.
+  static ZYNSYPEvent* PressEvent();
+  static ZYNSYPEvent* EntryEvent();
+
+  // The resource file of the class (i = 0) or of its i-th base.
+  virtual ZYNString GetResourceFilename(int i);
+
+  // Every widget answers ZYNISYPIntrospectable.
+  HRESULT QueryInterface(const IID& iid, void** out) override;
 
   // Stand-in side: the widget tree.
   struct LayoutSlot {
@@ -77,13 +108,19 @@ class ZYNVidWidget : public ZYNCommand {
   // E_INVALIDARG for a null child or the container itself.
   HRESULT PlaceChild(ZYNVidWidget* child, const ZYNVidGridConstraints& constraints);
   void ClearLayout();
+  // Destroys a widget this one keeps.
+  void DestroyChild(ZYNVidWidget* child);
 
  private:
+  struct Handlers;
   void Unplace();
+  void RunHandlers(ZYNSYPEventArgs* args);
   ZYNVidWidget* _owner = nullptr;
   std::vector<ZYNVidWidget*> _children;
   ZYNVidWidget* _layoutParent = nullptr;
   std::vector<LayoutSlot> _layout;
   std::pair<int, int> _minimumSize{0, 0};
   bool _visible = true;
+  unsigned char _enableFlag = 0;
+  std::unique_ptr<Handlers> _handlers;
 };

@@ -14,6 +14,7 @@
 #include "ZYNVidSpacer.h"
 #include "ZYNVidSquare.h"
 #include "ZYNVidText.h"
+#include "ZYNVidWidgetHandlers.h"
 
 namespace {
 bool g_checkBoxCreationFails = false;

@@ -1,0 +1,44 @@
+// A combo of text lines, each with an optional image.
+#pragma once
+
+#include <vector>
+
+#include "ZYNLists.h"
+#include "ZYNUnicodeString.h"
+#include "ZYNVidCtlBaseCombo.h"
+
+class ZYNPixelImage;
+
+class ZYNVidCtlSimpleCombo : public ZYNVidCtlBaseCombo {
+  ZYN_DECLARE_CLASS(ZYNVidCtlSimpleCombo)
+ public:
+  ZYNVidCtlSimpleCombo() = default;
+  ZYNVidCtlSimpleCombo(ZYNCommand* father, const ZYNString& name, unsigned char style)
+      : ZYNVidCtlBaseCombo(father, name), _style(style) {}
+
+  unsigned char GetStyle() const { return _style; }
+  // Appends one text line per label.
+  void AddItems(const ZYNListValZYNUnicodeString& labels);
+  // S_OK with the line's label and image (no reference added; null when the
+  // line has none), or E_INVALIDARG for an index out of range with both
+  // outputs untouched.
+  HRESULT GetLine(int index, ZYNUnicodeString& label, ZYNPixelImage*& image);
+
+  int GetLineCount() override { return static_cast<int>(_lines.size()); }
+  void ClearLine(int index) override;
+  void Clear() override;
+
+  ZYNString GetResourceFilename(int i) override;
+
+ protected:
+  ~ZYNVidCtlSimpleCombo() override;
+  void DescribeProperties(Properties& out) const override;
+
+ private:
+  struct Line {
+    ZYNUnicodeString label;
+    ZYNPixelImage* image;  // a reference is held
+  };
+  std::vector<Line> _lines;
+  unsigned char _style = 0;
+};
