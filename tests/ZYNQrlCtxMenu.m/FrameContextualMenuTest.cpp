@@ -89,7 +89,6 @@ void LinkView(ViewAnswers* answers, Object* reference, bool active, Infos::Align
 // support.
 Object* LayoutView(FrameMenuTest& t) {
   Ref<Object> layout = dr::NewDrawing("Layout", "Layout2DL");
-  layout->Add<LayoutFacet>();
   layout->Add<sim::dims::UIActivateFacet>();
   t.kept.push_back(layout);
   Object* sheet = dr::AddSheet(*layout, "Layout sheet");

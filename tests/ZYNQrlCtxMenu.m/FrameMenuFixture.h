@@ -24,7 +24,6 @@
 #include "ZYNDftViewLinkPositioningInfos.h"
 #include "ZYNDictionary.h"
 #include "ZYNI2DLChangeViewSupport.h"
-#include "ZYNI2DLayout.h"
 #include "ZYNIContextualMenu.h"
 #include "ZYNIDbcCalloutManipulatable.h"
 #include "ZYNIDftContextualMenu.h"
@@ -133,8 +132,6 @@ class PositioningFacet : public ZYNIDftViewPositioning {
   HRESULT GetViewAngle(double&) override { return S_OK; }
   HRESULT GetViewScale(double&) override { return S_OK; }
 };
-
-class LayoutFacet : public ZYNI2DLayout {};
 
 class ChangeSupportFacet : public ZYNI2DLChangeViewSupport {
  public:

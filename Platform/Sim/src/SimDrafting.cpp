@@ -61,6 +61,7 @@ ZYNBaseUnknown* DetailFacet::GetDetailSheet() { return NewReference(sheet); }
 Ref<Object> NewDrawing(const std::string& name, const std::string& lateType) {
   Ref<Object> drawing = Ref<Object>::Adopt(NewSpecObject(lateType, name, nullptr));
   drawing->Add<DrawingFacet>();
+  if (lateType == "Layout2DL") drawing->Add<Layout2DFacet>();
   return drawing;
 }
 
