@@ -859,6 +859,15 @@ TEST_F(FrameMenu, ARepeatedRequestGivesTheSameMenu) {
   EXPECT_EQ(RightClick(picture), first + RightClickMenuOfAView());
 }
 
+TEST_F(FrameMenu, ADescriptionHandedOutWithoutAYesIsNotKept) {
+  // Against the answer convention, but the description is the caller's to
+  // release all the same (the leak check would see it otherwise).
+  LinkView(frontAnswers, left, true, Infos::AlignmentVertical, Infos::OrientFixed);
+  frontAnswers->linkAnswer = S_FALSE;
+  Select({front});
+  EXPECT_EQ(RightClick(front), RightClickMenuOfAView());
+}
+
 TEST_F(FrameMenu, ElementsThatAreNotPathsAreSkippedAndStillCounted) {
   Select({drawing.get()});
   EXPECT_NE(RightClick(drawing.get()), "");

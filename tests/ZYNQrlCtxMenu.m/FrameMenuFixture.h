@@ -114,16 +114,18 @@ class ViewAnswers : public ZYNDftViewContextualMenuInfosAdapt {
   HRESULT AllowDisplayView() override { return display; }
   HRESULT AllowActivateView() override { return activate; }
   HRESULT AllowViewPositioning() override { return positioning; }
-  // A new description made by `link` (none: no positioning link).
+  // A new description made by `link` (none: no positioning link), handed
+  // out with `linkAnswer`.
   HRESULT AllowViewLinkPositioning(Infos*& infos) override {
     if (!link) return S_FALSE;
     infos = link();
-    return S_OK;
+    return linkAnswer;
   }
   HRESULT display = S_OK;
   HRESULT activate = S_OK;
   HRESULT positioning = S_OK;
   std::function<Infos*()> link;
+  HRESULT linkAnswer = S_OK;
 };
 
 class PositioningFacet : public ZYNIDftViewPositioning {
