@@ -79,6 +79,26 @@ class ZYNDialog : public ZYNCommand {
   // The first dialog of that name below this one (depth first), or null.
   ZYNDialog* FindChild(const ZYNString& name) const;
 
+  // Takes the control out of every tabulation line of this dialog.
+  void RemoveAttachment(ZYNDialog* control);
+  // Puts the control back on every tabulation line that holds `previous`,
+  // just after it; with no `previous` (or one on no line), at the head of
+  // every line this dialog has.
+  void InsertAttachmentAfter(ZYNDialog* previous, ZYNDialog* control);
+
+  // The cell of the dialog in its parent's grid: row, column, the columns
+  // and rows it spans, and the toolkit's justification flags.
+  struct GridConstraints {
+    int row = 0, column = 0, columns = 1, rows = 1, justification = 0;
+  };
+  void SetGridConstraints(int row, int column, int columns, int rows, int justification) {
+    _grid = {row, column, columns, rows, justification};
+    _hasGrid = true;
+  }
+  // Stand-in side: whether a cell was given, and which.
+  bool HasGridConstraints() const { return _hasGrid; }
+  const GridConstraints& GetGridConstraints() const { return _grid; }
+
   void RequestDelayedDestruction() override;
 
  protected:
@@ -87,6 +107,8 @@ class ZYNDialog : public ZYNCommand {
  private:
   ZYNDialog* _parent = nullptr;
   ZYNDlgStyle _style = 0;
+  GridConstraints _grid;
+  bool _hasGrid = false;
   int _sensitivity = ZYNDlgEnable;
   int _visibility = ZYNDlgShow;
   ZYNUnicodeString _title, _help, _shortHelp, _longHelp;

@@ -53,6 +53,18 @@ class ZYNDlgCombo : public ZYNDlgControl {
   // Stand-in side: what the user types in the field (the selection goes).
   void TypeInField(const ZYNUnicodeString& text, int notify);
 
+  // Called with what the user types, before the field's change is notified;
+  // `data` is handed back. When the callback changes the selection, the
+  // typed text is gone and the modify notification is not sent.
+  using InputCallback = int (*)(const ZYNUnicodeString& typed, void* data);
+  void SetCallbackOnInput(InputCallback callback, void* data) {
+    _input = callback;
+    _inputData = data;
+  }
+  // The icon shown before a line (empty: none; ignored out of range).
+  void SetLineIcon(int index, const ZYNString& icon);
+  ZYNString GetLineIcon(int index) const;
+
   ZYNNotification* GetComboSelectNotification() const { return _select; }
   ZYNNotification* GetComboModifyNotification() const { return _modify; }
 
@@ -63,6 +75,7 @@ class ZYNDlgCombo : public ZYNDlgControl {
   struct Line {
     ZYNUnicodeString text;
     double value;
+    ZYNString icon;
   };
   void PutLine(Line line, int position, int flags);
   void Select(int index, int notify);
@@ -70,6 +83,8 @@ class ZYNDlgCombo : public ZYNDlgControl {
   int _selected = -1;
   ZYNUnicodeString _field;
   double _fieldValue = 0.0;
+  InputCallback _input = nullptr;
+  void* _inputData = nullptr;
   ZYNNotification* _select;
   ZYNNotification* _modify;
 };

@@ -46,13 +46,13 @@ void ZYNDlgCombo::PutLine(Line line, int position, int flags) {
 }
 
 void ZYNDlgCombo::SetLine(const ZYNUnicodeString& text, int position, int flags) {
-  PutLine({text, NumberOf(text)}, position, flags);
+  PutLine({text, NumberOf(text), {}}, position, flags);
 }
 
 void ZYNDlgCombo::SetLine(double value, int position, int flags) {
   ZYNUnicodeString text;
   text.BuildFromNum(value);
-  PutLine({text, value}, position, flags);
+  PutLine({text, value, {}}, position, flags);
 }
 
 void ZYNDlgCombo::GetLine(int index, ZYNUnicodeString& text) const {
@@ -98,5 +98,14 @@ void ZYNDlgCombo::TypeInField(const ZYNUnicodeString& text, int notify) {
   _selected = -1;
   _field = text;
   _fieldValue = NumberOf(text);
-  if (notify) SendNotification(this, _modify);
+  if (_input) _input(text, _inputData);
+  if (notify && _selected == -1 && _field == text) SendNotification(this, _modify);
+}
+
+void ZYNDlgCombo::SetLineIcon(int index, const ZYNString& icon) {
+  if (index >= 0 && index < GetLineCount()) _lines[static_cast<std::size_t>(index)].icon = icon;
+}
+
+ZYNString ZYNDlgCombo::GetLineIcon(int index) const {
+  return index >= 0 && index < GetLineCount() ? _lines[static_cast<std::size_t>(index)].icon : ZYNString();
 }

@@ -13,6 +13,14 @@ constexpr ZYNDfuUnit ZYNDfuFoot = 4;
 
 class ZYNDfuFrameToolbox {
  public:
+  // Shows the control's MKS value in the length unit of `scale` and `flag`
+  // with `precision` decimals of the toolkit's kind `precisionKind`.
+  static void SetLengthUnitToDlgControl(class ZYNDlgControl* control, double scale, bool flag, int precision,
+                                        int precisionKind);
+  // Gives the spinner its range and step, given in millimetres; `scale` and
+  // `flag` select the unit as above, the last argument is the platform's.
+  static void SetLengthMinMaxStep(class ZYNDlgSpinner* spinner, double minimum, double maximum, double step,
+                                  double scale, bool flag, int mode);
   // The length unit the user works in. `scale` and `flag` select the
   // unit's scaling; this stand-in has one unit for every scale.
   static ZYNDfuUnit GetLengthUnit(double scale, bool flag);

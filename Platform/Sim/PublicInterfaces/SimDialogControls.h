@@ -1,5 +1,7 @@
 // "The user" of the headless dialog controls: each call changes a control as
-// a person would and fires the control's notification.
+// a person would and fires the control's notification. A control that is
+// read-only (sensitivity 16) itself or through a parent is refused: nothing
+// changes and the call answers false.
 #pragma once
 
 #include "SimGuard.h"
@@ -11,13 +13,13 @@
 
 namespace sim::dialog {
 // Types a text into an editor.
-void TypeText(ZYNDlgEditor* editor, const ZYNUnicodeString& text);
+bool TypeText(ZYNDlgEditor* editor, const ZYNUnicodeString& text);
 // Spins a spinner to a value.
-void SpinTo(ZYNDlgSpinner* spinner, double value);
-// Picks a line of a combo.
-void SelectLine(ZYNDlgCombo* combo, int index);
+bool SpinTo(ZYNDlgSpinner* spinner, double value);
+// Picks a line of a combo (refused out of range).
+bool SelectLine(ZYNDlgCombo* combo, int index);
 // Types a text into a combo's field (no line stays selected).
-void TypeInField(ZYNDlgCombo* combo, const ZYNUnicodeString& text);
+bool TypeInField(ZYNDlgCombo* combo, const ZYNUnicodeString& text);
 // Clicks a check button: checked becomes unchecked and back.
-void Click(ZYNDlgCheckButton* button);
+bool Click(ZYNDlgCheckButton* button);
 }  // namespace sim::dialog

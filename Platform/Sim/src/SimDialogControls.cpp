@@ -1,19 +1,46 @@
 #include "SimDialogControls.h"
 
+#include "SimDialogPage.h"
+
 namespace sim::dialog {
-void TypeText(ZYNDlgEditor* editor, const ZYNUnicodeString& text) {
-  if (editor) editor->SetText(text, 1);
+bool IsReadOnly(const ZYNDialog* control) {
+  for (const ZYNDialog* d = control; d; d = d->GetDialogParent())
+    if (d->GetSensitivity() == ZYNDlgDisable) return true;
+  return false;
 }
-void SpinTo(ZYNDlgSpinner* spinner, double value) {
-  if (spinner) spinner->SetValue(value, 1);
+bool TypeText(ZYNDlgEditor* editor, const ZYNUnicodeString& text) {
+  if (!editor || IsReadOnly(editor)) return false;
+  editor->SetText(text, 1);
+  return true;
 }
-void SelectLine(ZYNDlgCombo* combo, int index) {
-  if (combo) combo->SetSelect(index, 1);
+bool SpinTo(ZYNDlgSpinner* spinner, double value) {
+  if (!spinner || IsReadOnly(spinner)) return false;
+  spinner->SetValue(value, 1);
+  return true;
 }
-void TypeInField(ZYNDlgCombo* combo, const ZYNUnicodeString& text) {
-  if (combo) combo->TypeInField(text, 1);
+bool SelectLine(ZYNDlgCombo* combo, int index) {
+  if (!combo || IsReadOnly(combo) || index < 0 || index >= combo->GetLineCount()) return false;
+  combo->SetSelect(index, 1);
+  return true;
 }
-void Click(ZYNDlgCheckButton* button) {
-  if (button) button->SetState(button->GetState() == ZYNDlgCheck ? ZYNDlgUncheck : ZYNDlgCheck, 1);
+bool TypeInField(ZYNDlgCombo* combo, const ZYNUnicodeString& text) {
+  if (!combo || IsReadOnly(combo)) return false;
+  combo->TypeInField(text, 1);
+  return true;
+}
+bool Click(ZYNDlgCheckButton* button) {
+  if (!button || IsReadOnly(button)) return false;
+  button->SetState(button->GetState() == ZYNDlgCheck ? ZYNDlgUncheck : ZYNDlgCheck, 1);
+  return true;
+}
+bool ClickRadio(ZYNDlgRadioButton* radio) {
+  if (!radio || IsReadOnly(radio)) return false;
+  radio->SetState(ZYNDlgCheck, 1);
+  return true;
+}
+bool TypeFraction(ZYNDfuDlgFractionalEditors* editor, const ZYNUnicodeString& text) {
+  if (!editor || IsReadOnly(editor)) return false;
+  editor->TypeText(text, 1);
+  return true;
 }
 }  // namespace sim::dialog
