@@ -99,6 +99,15 @@ class ZYNDialog : public ZYNCommand {
   bool HasGridConstraints() const { return _hasGrid; }
   const GridConstraints& GetGridConstraints() const { return _grid; }
 
+  // How many characters of text the control shows (0: its own choice).
+  void SetVisibleTextWidth(int characters) { _visibleCharacters = characters; }
+  int GetVisibleTextWidth() const { return _visibleCharacters; }
+
+  // The resource file of the dialog's texts at an inheritance level: at 0
+  // its own class's, at n the one of its n-th base class (empty past the
+  // root).
+  virtual ZYNString GetResourceFile(int level) const;
+
   void RequestDelayedDestruction() override;
 
  protected:
@@ -109,6 +118,7 @@ class ZYNDialog : public ZYNCommand {
   ZYNDlgStyle _style = 0;
   GridConstraints _grid;
   bool _hasGrid = false;
+  int _visibleCharacters = 0;
   int _sensitivity = ZYNDlgEnable;
   int _visibility = ZYNDlgShow;
   ZYNUnicodeString _title, _help, _shortHelp, _longHelp;

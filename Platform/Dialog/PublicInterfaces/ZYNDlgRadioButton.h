@@ -16,7 +16,8 @@ class ZYNDlgRadioButton : public ZYNDlgControl {
   ZYNDlgRadioButton(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);
 
   // Any state but the two of the toolkit is ignored. A non-zero `notify`
-  // fires this button's modify notification (not its siblings').
+  // fires this button's modify notification, then that of the sibling it
+  // turned off.
   void SetState(unsigned long state, int notify = 0);
   // Off until set.
   unsigned long GetState() const { return _state; }

@@ -1,4 +1,5 @@
-// Taking controls off the tabulation lines of a dialog and putting them back.
+// Taking controls off the tabulation lines of a dialog and putting them back,
+// and the resource files of its texts.
 #include <algorithm>
 
 #include "ZYNDialog.h"
@@ -25,4 +26,10 @@ void ZYNDialog::InsertAttachmentAfter(ZYNDialog* previous, ZYNDialog* control) {
     std::erase(a.controls, control);
     a.controls.insert(a.controls.begin(), control);
   }
+}
+
+ZYNString ZYNDialog::GetResourceFile(int level) const {
+  const ZYNMetaClass* meta = GetMetaObject();
+  for (int i = 0; meta && i < level; ++i) meta = meta->GetBase();
+  return meta ? ZYNString(meta->GetClassName()) : ZYNString();
 }
