@@ -51,8 +51,10 @@ ZYNDrwFrameSheet::ZYNDrwFrameSheet(ZYNDialog* parent, const ZYNString& name) : Z
 
 ZYNDrwFrameSheet::~ZYNDrwFrameSheet() { ReleasePrintFormats(); }
 
+// The platform's lookup counts levels from the object's own class, so the
+// base's answer one level up is its answer at this same level.
 ZYNString ZYNDrwFrameSheet::GetResourceFile(int level) const {
-  return level <= 0 ? ZYNString(kCatalog) : ZYNDlgFrame::GetResourceFile(level - 1);
+  return level <= 0 ? ZYNString(kCatalog) : ZYNDlgFrame::GetResourceFile(level);
 }
 
 void ZYNDrwFrameSheet::Build() {
