@@ -59,9 +59,9 @@ TEST_F(PageControlsTest, FractionalEditorReadsNumbersAndRatiosOrNothing) {
     const char* text;
     bool ratioMode, valid;
     double value;
-  } rows[] = {{"2.5", true, true, 2.5},  {"1:2", true, true, 0.5},  {" 3 / 4 ", true, true, 0.75},
-              {"1:0", true, false, 0},   {"a:2", true, false, 0},   {"", true, false, 0},
-              {"1:2", false, false, 0},  {"4", false, true, 4},     {"x", true, false, 0}};
+  } rows[] = {{"2.5", true, true, 2.5}, {"1:2", true, true, 0.5}, {" 3 / 4 ", true, true, 0.75},
+              {"1:0", true, false, 0},  {"a:2", true, false, 0},  {"", true, false, 0},
+              {"1:2", false, false, 0}, {"4", false, true, 4},    {"x", true, false, 0}};
   for (const Row& r : rows) {
     ZYNDfuDlgFractionalEditors* editor = r.ratioMode ? scale : plain;
     editor->TypeText(ZYNUnicodeString(r.text), 0);
@@ -189,7 +189,7 @@ TEST(CustomFormatNames, ValidNamesAreNonBlankWithoutForbiddenCharactersNorReserv
   struct Row {
     const char* name;
     bool valid;
-  } rows[] = {{"My format", true}, {"", false}, {"   ", false}, {"a/b", false},     {"x:y", false},
+  } rows[] = {{"My format", true}, {"", false},   {"   ", false}, {"a/b", false},   {"x:y", false},
               {"q?", false},       {"A0", false}, {"A0 ", true},  {"Ünïcode", true}};
   for (const Row& r : rows)
     EXPECT_EQ(ZYNDfsFormatManagementToolbox::IsNameValidForCustomFormat(ZYNUnicodeString(r.name), nullptr), r.valid)

@@ -33,8 +33,7 @@ class RecordingEditor : public ZYNEditor {
   ZYN_DECLARE_CLASS(RecordingEditor)
  public:
   explicit RecordingEditor(bool picky) : _picky(picky) {}
-  void ExtractFromSelection(ZYNListValZYNBaseUnknown_var& kept,
-                            const ZYNListValZYNBaseUnknown_var* selected) override {
+  void ExtractFromSelection(ZYNListValZYNBaseUnknown_var& kept, const ZYNListValZYNBaseUnknown_var* selected) override {
     g_calls.push_back("Extract");
     kept.RemoveAll();
     for (const ZYNBaseUnknown_var& o : *selected) {

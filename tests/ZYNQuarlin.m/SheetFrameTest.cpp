@@ -3,8 +3,8 @@
 // and what it does with records and input it cannot use.
 #include <cmath>
 
-#include "SimDialog.h"
 #include "SheetFrameFixture.h"
+#include "SimDialog.h"
 #include "ZYNDlgToolsOptionsFrame.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(SheetFrameTest, RecordShownIsReadBackUnchanged) {
   EXPECT_TRUE(On("FormatPortraitRadio"));
   EXPECT_EQ(Control("FormatPortraitLandscapeIcon")->GetIconName(), "I32_Portrait");
   EXPECT_EQ(Control("ProjectionIcon")->GetIconName(), "I_WizardANSI");
-  EXPECT_EQ(Sensitivity("FormatWidthEdit"), ZYNDlgDisable);  // a standard format is not sized
+  EXPECT_EQ(Sensitivity("FormatWidthEdit"), ZYNDlgDisable);                      // a standard format is not sized
   EXPECT_DOUBLE_EQ(Control<ZYNDlgSpinner>("PAWidthSpinner")->GetValue(), 0.15);  // metres
 
   // GetValues leaves alone what only travels to the frame.
@@ -120,8 +120,8 @@ TEST_F(SheetFrameTest, MixedGroupsShowEmptyAndReadBackMixed) {
   EXPECT_EQ(Control("ProjectionIcon")->GetIconName(), "I_WizardANSI");
   ZYNDrwSheetEditorValues read;
   ASSERT_EQ(frame->GetValues(read), S_OK);
-  for (int s : {read._nameState, read._scaleState, read._projectionState, read._generativeState,
-                read._orientationState, read._formatDisplayState})
+  for (int s : {read._nameState, read._scaleState, read._projectionState, read._generativeState, read._orientationState,
+                read._formatDisplayState})
     EXPECT_EQ(s, 32);
 
   // What the user settles is defined again.
@@ -161,7 +161,8 @@ TEST_F(SheetFrameTest, FormatChoiceDrivesSizeEditorsOrientationsAndPresets) {
     int sizeSensitivity, portrait, landscape;
     bool portraitOn;
     double width;
-  } rows[] = {{1, 16, 8, 16, true, 0.1}, {2, 16, 16, 8, false, 0.5}, {3, 8, 8, 8, false, 0.4}, {0, 16, 8, 8, true, 0.21}};
+  } rows[] = {
+      {1, 16, 8, 16, true, 0.1}, {2, 16, 16, 8, false, 0.5}, {3, 8, 8, 8, false, 0.4}, {0, 16, 8, 8, true, 0.21}};
   for (const Row& r : rows) {
     ASSERT_TRUE(sim::dialog::SelectLine(combo, r.line));
     EXPECT_EQ(Sensitivity("FormatWidthEdit"), r.sizeSensitivity) << r.line;

@@ -9,8 +9,10 @@ struct UnitOfControl {
   ZYNDlgControl::ZYNDlgUnit control;
 };
 constexpr UnitOfControl kUnits[] = {
-    {ZYNDfuMillimetre, ZYNDlgControl::Millimeter}, {ZYNDfuCentimetre, ZYNDlgControl::Centimeter},
-    {ZYNDfuMetre, ZYNDlgControl::Meter},           {ZYNDfuInch, ZYNDlgControl::Inch},
+    {ZYNDfuMillimetre, ZYNDlgControl::Millimeter},
+    {ZYNDfuCentimetre, ZYNDlgControl::Centimeter},
+    {ZYNDfuMetre, ZYNDlgControl::Meter},
+    {ZYNDfuInch, ZYNDlgControl::Inch},
     {ZYNDfuFoot, ZYNDlgControl::Foot},
 };
 ZYNDlgControl::ZYNDlgUnit ControlUnit(ZYNDfuUnit unit) {

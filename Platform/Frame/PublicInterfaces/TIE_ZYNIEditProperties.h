@@ -37,8 +37,7 @@ class TIEZYNIEditProperties : public ZYNTieBase<ZYNIEditProperties, Impl> {
   }
   HRESULT OKToRepaintOnCommit(int& repaint) override { return this->TieImpl()->OKToRepaintOnCommit(repaint); }
   HRESULT ValuePropertyOnOK(unsigned char& value) override { return this->TieImpl()->ValuePropertyOnOK(value); }
-  void ExtractFromSelection(ZYNListValZYNBaseUnknown_var& kept,
-                            const ZYNListValZYNBaseUnknown_var* selected) override {
+  void ExtractFromSelection(ZYNListValZYNBaseUnknown_var& kept, const ZYNListValZYNBaseUnknown_var* selected) override {
     this->TieImpl()->ExtractFromSelection(kept, selected);
   }
   HRESULT CheckPropertyValues(unsigned char& valid) override { return this->TieImpl()->CheckPropertyValues(valid); }

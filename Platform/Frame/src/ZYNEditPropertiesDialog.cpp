@@ -6,8 +6,7 @@
 ZYN_IMPLEMENT_CLASS(ZYNEditPropertiesDialog, ZYNMetaKind_Class, ZYNDlgDialog::MetaObject(), "ZYNEditPropertiesDialog",
                     "Frame")
 
-ZYNEditPropertiesDialog::ZYNEditPropertiesDialog(ZYNDialog* parent)
-    : ZYNDlgDialog(parent, "EditPropertiesDialog", 0) {}
+ZYNEditPropertiesDialog::ZYNEditPropertiesDialog(ZYNDialog* parent) : ZYNDlgDialog(parent, "EditPropertiesDialog", 0) {}
 
 ZYNEditPropertiesDialog::~ZYNEditPropertiesDialog() { Close(); }
 

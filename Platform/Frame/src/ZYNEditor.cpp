@@ -8,8 +8,7 @@
 const IID IID_ZYNIEditProperties = {0x5A1E4101, 0x3C00, 0x4B00, {0x83, 0x00, 0x00, 0x00, 0x00, 0x00, 0x41, 0x01}};
 const IID IID_ZYNIGenericFactory = {0x5A1E4102, 0x3C00, 0x4B00, {0x83, 0x00, 0x00, 0x00, 0x00, 0x00, 0x41, 0x02}};
 
-ZYN_IMPLEMENT_CLASS(ZYNEventSubscriber, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNEventSubscriber",
-                    "Frame")
+ZYN_IMPLEMENT_CLASS(ZYNEventSubscriber, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNEventSubscriber", "Frame")
 ZYN_IMPLEMENT_CLASS(ZYNEditor, ZYNMetaKind_Class, ZYNEventSubscriber::MetaObject(), "ZYNEditor", "Frame")
 ZYN_IMPLEMENT_CLASS(ZYNEditorPage, ZYNMetaKind_Class, ZYNDlgFrame::MetaObject(), "ZYNEditorPage", "Frame")
 ZYN_IMPLEMENT_CLASS(ZYNEditorFactory, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYNEditorFactory", "Frame")
