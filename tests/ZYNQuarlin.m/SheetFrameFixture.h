@@ -70,7 +70,8 @@ class SheetFrameTest : public ::testing::Test {
     for (int i = 0; i < combo->GetLineCount(); ++i) {
       ZYNUnicodeString line;
       combo->GetLine(i, line);
-      out += (i ? "|" : "") + line.ToUTF8();
+      if (i) out += "|";
+      out += line.ToUTF8();
     }
     return out;
   }

@@ -18,37 +18,66 @@ std::string Number(double value) {
   return buffer;
 }
 
-std::string OnOff(unsigned long state) { return state == ZYNDlgCheck ? "on" : "off"; }
+const char* OnOff(unsigned long state) { return state == ZYNDlgCheck ? " on" : " off"; }
 
-// What the control shows, after its name, kind and states.
+// What the control shows, after its name, kind and states. Appended piece by
+// piece (GCC 12 misreads literal + temporary concatenations).
 std::string Shown(const ZYNDialog* d) {
-  if (auto* e = dynamic_cast<const ZYNDlgEditor*>(d)) return " text=\"" + e->GetText().ToUTF8() + "\"";
-  if (auto* s = dynamic_cast<const ZYNDlgSpinner*>(d)) return " value=" + Number(s->GetValue());
-  if (auto* c = dynamic_cast<const ZYNDlgCheckButton*>(d)) return " " + OnOff(c->GetState());
-  if (auto* r = dynamic_cast<const ZYNDlgRadioButton*>(d)) return " " + OnOff(r->GetState());
-  if (auto* f = dynamic_cast<const ZYNDfuDlgFractionalEditors*>(d))
-    return f->IsEmpty() ? std::string(" empty") : " text=\"" + f->GetText().ToUTF8() + "\"";
-  if (auto* c = dynamic_cast<const ZYNDlgCombo*>(d)) {
-    std::string out = " lines=[";
+  std::string out;
+  auto quoted = [&out](const char* key, const std::string& text) {
+    out += key;
+    out += "=\"";
+    out += text;
+    out += "\"";
+  };
+  if (auto* e = dynamic_cast<const ZYNDlgEditor*>(d)) {
+    quoted(" text", e->GetText().ToUTF8());
+  } else if (auto* s = dynamic_cast<const ZYNDlgSpinner*>(d)) {
+    out += " value=";
+    out += Number(s->GetValue());
+  } else if (auto* c = dynamic_cast<const ZYNDlgCheckButton*>(d)) {
+    out += OnOff(c->GetState());
+  } else if (auto* r = dynamic_cast<const ZYNDlgRadioButton*>(d)) {
+    out += OnOff(r->GetState());
+  } else if (auto* f = dynamic_cast<const ZYNDfuDlgFractionalEditors*>(d)) {
+    if (f->IsEmpty())
+      out += " empty";
+    else
+      quoted(" text", f->GetText().ToUTF8());
+  } else if (auto* c = dynamic_cast<const ZYNDlgCombo*>(d)) {
+    out += " lines=[";
     for (int i = 0; i < c->GetLineCount(); ++i) {
       ZYNUnicodeString line;
       c->GetLine(i, line);
-      out += (i ? "|" : "") + std::string(i == c->GetSelect() ? "*" : "") + line.ToUTF8();
+      if (i) out += "|";
+      if (i == c->GetSelect()) out += "*";
+      out += line.ToUTF8();
     }
+    out += "]";
     ZYNUnicodeString field;
     c->GetField(field);
-    return out + "] field=\"" + field.ToUTF8() + "\"";
+    quoted(" field", field.ToUTF8());
+  } else {
+    if (!d->GetTitle().IsNull()) quoted(" title", d->GetTitle().ToUTF8());
+    if (!d->GetIconName().empty()) {
+      out += " icon=";
+      out += d->GetIconName();
+    }
   }
-  std::string out;
-  if (!d->GetTitle().IsNull()) out += " title=\"" + d->GetTitle().ToUTF8() + "\"";
-  if (!d->GetIconName().empty()) out += " icon=" + std::string(d->GetIconName());
   return out;
 }
 
 void Print(const ZYNDialog* d, int depth, std::string& out) {
-  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + std::string(d->GetName()) + " (" + d->IsA() + ")";
-  out += " sens=" + std::to_string(d->GetSensitivity()) + " vis=" + std::to_string(d->GetVisibility());
-  out += Shown(d) + "\n";
+  out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  out += d->GetName();
+  out += " (";
+  out += d->IsA();
+  out += ") sens=";
+  out += std::to_string(d->GetSensitivity());
+  out += " vis=";
+  out += std::to_string(d->GetVisibility());
+  out += Shown(d);
+  out += "\n";
   for (const ZYNDialog* child : d->GetChildren()) Print(child, depth + 1, out);
 }
 }  // namespace
