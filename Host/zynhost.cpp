@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HostDocument.h"
+#include "HostMenu.h"
 #include "SimReset.h"
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
@@ -23,7 +24,8 @@ const char* kUsage =
     "\n"
     "Loads the drafting user-interface library, lets it register with the\n"
     "object modeler and plays its roads on the embedded default document\n"
-    "(a drawing with two sheets of views and a detail sheet).\n"
+    "(a drawing with two sheets of views and a detail sheet; texts,\n"
+    "dimensions, a table, an area fill and a ditto in the front view).\n"
     "\n"
     "commands:\n"
     "  demo            everything below, in order (the default)\n"
@@ -36,6 +38,10 @@ const char* kUsage =
     "                  pressed as a user would, the lines printed; the stars\n"
     "                  are kept in DIR (default $XDG_CONFIG_HOME/ZYNQuarlin,\n"
     "                  else ~/.config/ZYNQuarlin) for the next run\n"
+    "  menu [OBJECT...] selects the named objects (default: \"Front view\"),\n"
+    "                  the drawing UI-active in the drafting workshop, and\n"
+    "                  prints the contextual menu of the last one; the demo\n"
+    "                  plays it for a view, a sheet and a text\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
   if (const char* env = std::getenv("ZYN_QUARLIN_LIBRARY")) library = env;
   std::string command = "demo";
   host::FavouritesOptions favourites;
+  std::vector<std::string> menuObjects;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -133,6 +140,9 @@ int main(int argc, char** argv) {
       favourites.settingsFolder = argv[++i];
     } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
       command = arg;
+    } else if (arg == "menu") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
     } else {
       std::fprintf(stderr, "zynhost: unknown argument '%s'\n\n%s", arg.c_str(), kUsage);
       return 2;
@@ -158,6 +168,13 @@ int main(int argc, char** argv) {
     if (command == "demo") std::printf("\n");
     if (command == "demo" || command == "views") PrintViews(doc);
     if (command == "favourites") status = host::RunFavourites(doc, favourites);
+    if (command == "menu" && menuObjects.empty()) menuObjects.emplace_back("Front view");
+    if (command == "menu" && !host::PlayMenu(doc, menuObjects)) status = 2;
+    if (command == "demo")
+      for (const char* object : {"Front view", "Sheet.2", "Text.1"}) {
+        std::printf("\n");
+        host::PlayMenu(doc, {object});
+      }
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

@@ -31,7 +31,9 @@ class ContextualMenuInfos : public ::testing::Test {
   ContextualMenuInfos() : drawing(NewDrawing("Drawing")) {
     sheet = AddSheet(*drawing, "Sheet.1");
     other = AddSheet(*drawing, "Sheet.2");
-    annotation = Object::Make("DrwText");
+    // Not a platform annotation type: no view context of the library answers
+    // for it, the tests give it one when they need it.
+    annotation = Object::Make("TestAnnotation");
     annotationAnswers = annotation->Add<AnnotAnswers>();
   }
   sim::Ref<Object> drawing;

@@ -11,7 +11,9 @@ class ZYNIDrwDimValue : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIDrwDimValue, ZYNBaseUnknown)
  public:
   virtual HRESULT Slot1() { return E_NOTIMPL; }
-  virtual HRESULT Slot2() { return E_NOTIMPL; }
+  // 2: how far the value was moved from its computed place, along and
+  // across the dimension line (both 0 when it was not moved).
+  virtual HRESULT GetValueOffset(double& along, double& across) = 0;
   // 3: the measured value: a length in millimetres, an angle in degrees.
   virtual double GetMeasuredValue() = 0;
 };

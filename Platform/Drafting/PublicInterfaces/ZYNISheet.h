@@ -2,19 +2,41 @@
 #pragma once
 
 #include "ZYNISpecObject.h"
+#include "ZYNIView.h"
+#include "ZYNReservedSlots.h"
 
 extern const IID IID_ZYNISheet;
 
-class ZYNISheet : public ZYNBaseUnknown {
+class ZYNISheet : public ZYNReservedSlots<ZYNBaseUnknown, 3> {
   ZYN_INTERFACE(ZYNISheet, ZYNBaseUnknown)
  public:
-  // Whether this is a detail sheet (the sheet of 2D details).
+  // 4th operation: whether this is a detail sheet (the sheet of 2D details).
   virtual HRESULT IsDetail(bool& isDetail) = 0;
+  // 5th operation: the sheet's main view, or null.
+  virtual ZYNIView_var GetMainView() = 0;
   // The views of the sheet, in the sheet's order.
   virtual ZYNListValZYNISpecObject_var GetViewList() = 0;
-  // True when the sheet is its drawing's current sheet.
-  virtual bool IsActiveSheet() = 0;
   // The drawing that holds the sheet (a new reference), or null.
   virtual ZYNBaseUnknown* GetDrawing() = 0;
+  virtual HRESULT ReservedOperation8() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation9() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation10() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation11() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation12() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation13() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation14() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation15() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation16() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation17() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation18() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation19() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation20() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation21() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation22() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation23() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation24() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation25() { return E_NOTIMPL; }
+  // 26th operation: non-zero when the sheet is its drawing's current sheet.
+  virtual int IsActiveSheet() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISheet);

@@ -3,14 +3,15 @@
 
 #include "ZYNBaseUnknown.h"
 #include "ZYNLists.h"
+#include "ZYNReservedSlots.h"
 
 extern const IID IID_ZYNISpecObject;
 
-class ZYNISpecObject : public ZYNBaseUnknown {
+class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   ZYN_INTERFACE(ZYNISpecObject, ZYNBaseUnknown)
  public:
-  // The object that holds this one in the document tree (a new
-  // reference), or null for a root.
+  // 12th operation: the object that holds this one in the document tree (a
+  // new reference), or null for a root.
   virtual ZYNBaseUnknown* GetFather() = 0;
   virtual ZYNUnicodeString GetDisplayName() = 0;
 };

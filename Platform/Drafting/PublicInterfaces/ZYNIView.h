@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ZYNISpecObject.h"
+#include "ZYNReservedSlots.h"
 
 // Numbers of the platform's view types. Types are compared as numbers.
 using ZYNDrwViewType = int;
@@ -15,9 +16,10 @@ constexpr ZYNDrwViewType ZYNDrwViewIsometric = 8;
 
 extern const IID IID_ZYNIView;
 
-class ZYNIView : public ZYNBaseUnknown {
+class ZYNIView : public ZYNReservedSlots<ZYNBaseUnknown, 8> {
   ZYN_INTERFACE(ZYNIView, ZYNBaseUnknown)
  public:
+  // 9th operation.
   virtual ZYNDrwViewType GetViewType() = 0;
   // The sheet that holds the view (a new reference), or null.
   virtual ZYNBaseUnknown* GetSheet() = 0;

@@ -32,6 +32,19 @@ HRESULT ZYNDfuDSVToolbox::GetViewUpdateStatus(const ZYNIDibView_var& view, int& 
   return S_OK;
 }
 
+// Drawings and sheets keep their status in the same data as views.
+HRESULT ZYNDfuDSVToolbox::GetDrawingUpdateStatus(ZYNBaseUnknown* drawing, int& status) {
+  if (!drawing) return E_FAIL;
+  status = StatusOf(drawing).updateStatus;
+  return S_OK;
+}
+
+HRESULT ZYNDfuDSVToolbox::GetSheetUpdateStatus(ZYNBaseUnknown* sheet, int& status) {
+  if (!sheet) return E_FAIL;
+  status = StatusOf(sheet).updateStatus;
+  return S_OK;
+}
+
 HRESULT ZYNDfuDSVToolbox::NotifyIfViewIsNotUpToDate(int mode, ZYNPathElement* path, int& upToDate) {
   ZYNBaseUnknown* view = path && path->GetSize() > 0 ? (*path)[path->GetSize() - 1] : nullptr;
   if (!view) return E_FAIL;

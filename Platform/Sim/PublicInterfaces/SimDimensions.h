@@ -48,8 +48,12 @@ class DimensionLineFacet : public ZYNIDrwDimDimensionLine {
 
 class ValueFacet : public ZYNIDrwDimValue {
  public:
+  HRESULT GetValueOffset(double& alongOut, double& acrossOut) override;
   double GetMeasuredValue() override { return value; }
   double value = 0;
+  double along = 0;
+  double across = 0;
+  HRESULT offsetAnswer = S_OK;
 };
 
 // A null member stands for an object the dimension does not have: the

@@ -37,11 +37,13 @@ class DrawingFacet : public ZYNIDrawing {
 class SheetFacet : public ZYNISheet {
  public:
   HRESULT IsDetail(bool& isDetail) override;
+  ZYNIView_var GetMainView() override;
   ZYNListValZYNISpecObject_var GetViewList() override;
-  bool IsActiveSheet() override;
+  int IsActiveSheet() override;
   ZYNBaseUnknown* GetDrawing() override;
   std::vector<Ref<Object>> views;
-  Object* drawing = nullptr;  // not owned
+  Object* drawing = nullptr;   // not owned
+  Object* mainView = nullptr;  // not owned: one of `views`, or none
   bool detail = false;
   HRESULT isDetailAnswer = S_OK;
 };

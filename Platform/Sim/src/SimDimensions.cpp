@@ -42,6 +42,13 @@ void HeldBy(Object& element, ZYNBaseUnknown* view) {
 }
 }  // namespace
 
+HRESULT ValueFacet::GetValueOffset(double& alongOut, double& acrossOut) {
+  if (FAILED(offsetAnswer)) return offsetAnswer;
+  alongOut = along;
+  acrossOut = across;
+  return offsetAnswer;
+}
+
 void ExtensionLineFacet::GetPoints(double (&first)[2], double (&second)[2], double (&third)[2]) {
   Copy(points, first, second, third);
 }

@@ -38,9 +38,10 @@ ZYNListValZYNISpecObject_var SheetFacet::GetViewList() {
   for (const Ref<Object>& v : views) out.Append(ZYNISpecObject_var(v.get()));
   return out;
 }
-bool SheetFacet::IsActiveSheet() {
+ZYNIView_var SheetFacet::GetMainView() { return ZYNIView_var(mainView); }
+int SheetFacet::IsActiveSheet() {
   auto* d = drawing ? drawing->Get<DrawingFacet>() : nullptr;
-  return d && d->current == OwnerOf(this);
+  return d && d->current == OwnerOf(this) ? 1 : 0;
 }
 ZYNBaseUnknown* SheetFacet::GetDrawing() { return NewReference(drawing); }
 

@@ -1,0 +1,142 @@
+#include "HostMenu.h"
+
+#include <cstdio>
+
+#include "SimAnnotations.h"
+#include "SimDimensions.h"
+#include "SimFrame.h"
+#include "SimMenu.h"
+#include "SimSettings.h"
+#include "ZYNCmdContainer.h"
+#include "ZYNIContextualMenu.h"
+
+namespace host {
+namespace {
+
+// The command headers of the drafting frame menu, as the drafting
+// workbenches register them.
+const char* const kHeaders[] = {
+    "ZYNDrwNewSheetHdr",
+    "ZYNDrwNewDetailSheetHdr",
+    "DrwDitto",
+    "ZYNDrwInstantiateTextHdr",
+    "ZYNDrwCalloutReframeHdr",
+    "ZYNDbcInstantiateLabelHdr",
+    "ZYNDbcInstantiateTableHdr",
+    "2DInstantiateFixTogether",
+    "ZYNDrwLoadViewSpecHdr",
+    "ZYNDrwOpenViewSpecHdr",
+    "ZYNDrwUpdateSelectionHdr",
+    "ZYNDrwActivateSheetHdr",
+    "ZYNDrwEditSheetFromContextHdr",
+    "ZYNDrwEditFrameFromContextHdr",
+    "ZYNDrwDisplayViewHdr",
+    "ActivateView",
+    "ZYNDrwViewReframeHdr",
+    "ZYN2DLViewChangeViewSupportHdr",
+    "RelativePosition",
+    "DrwPositioning",
+    "ZYNDrwSuperposeOnHdr",
+    "ZYNDrwAlignViewsEltHdr",
+    "DrwLink",
+    "DrwUnLink",
+    "ZYNDrwCreateViewPosLinkHdr",
+    "ZYNDrwReplaceViewPosLinkHdr",
+    "ZYNDrwDeleteViewPosLinkHdr",
+    "ZYNDrwDupGenItemHdr",
+    "DrwLeaderAdd",
+    "ZYNDrwAssocPosReplaceHdr",
+    "DrwPosLinkDelete",
+    "DrwPosLinkCreate",
+    "ZYNDrwAssocOriReplaceHdr",
+    "DrwTextOrientDelete",
+    "DrwTextOrientCreate",
+    "ZYNDrwRouteLinkHdr",
+    "DrwTextQryLink",
+    "ZYNDrwUpdateAnnotHdr",
+    "ZYNDrwUpdateBOMHdr",
+    "ZYNDftBOMZoneViewHdr",
+    "DrwTextIsolAttrLink",
+    "ZYNDrwTableSortHdr",
+    "ZYNDrwSplitTableHdr",
+    "ZYNDrwBecomeModifiable",
+    "DatumLocator",
+    "DrwRestoreValuePosition",
+    "DrwAlignIntoSystem",
+    "DrwLineUp",
+    "ZYNDrwGoToDetailHdr",
+    "ZYNDrwAreaFillReplaceHdr",
+    "ZYNDrwAreaFillModifHdr",
+    "ZYNDrwAreaFillAdditionModifHdr",
+    "ZYNDrwAreaFillSubstractionModifHdr",
+    "ZYNDrwAreaFillIntersectionModifHdr",
+    "DrwIsolate",
+    "ZYNDrwPictureCropHdr",
+};
+
+void RegisterHeaders() {
+  for (const char* name : kHeaders) sim::menu::RegisterHeader(name);
+  sim::menu::RegisterHeader("ZYNDrwAlignViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
+  sim::menu::RegisterHeader("ZYNDrwOrientViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
+  sim::menu::RegisterHeader("ZYNDrwCheckAssocPosRigidHdr", sim::menu::HeaderKind::Check);
+}
+
+// The drawing UI-active in the drafting workshop of the current editor.
+ZYNFrmEditor* OpenInDraftingWorkshop(const Document& doc) {
+  if (!doc.drawing->Get<sim::dims::UIActivateFacet>()) doc.drawing->Add<sim::dims::UIActivateFacet>();
+  sim::settings::SetInt("DraftingOptions", "DrwLockBackgroundView", 0);
+  RegisterHeaders();
+  sim::frame::Frame()->SetCurrentWorkshop("DRWFRAME");
+  sim::frame::Frame()->SetCurrentWorkbench("Drw");
+  ZYNFrmEditor* editor = ZYNFrmEditor::GetCurrentEditor();
+  if (!editor) editor = sim::frame::NewCurrentEditor();
+  editor->GetUIActiveObject().RemoveAll();
+  editor->GetUIActiveObject().AddChildElement(doc.drawing.get());
+  return editor;
+}
+
+}  // namespace
+
+bool PlayMenu(const Document& doc, const std::vector<std::string>& names) {
+  std::vector<sim::Object*> objects;
+  for (const std::string& name : names) {
+    sim::Object* object = FindObject(doc, name);
+    if (!object) {
+      std::fprintf(stderr, "zynhost: no object named '%s' in the document\n", name.c_str());
+      return false;
+    }
+    objects.push_back(object);
+  }
+  if (objects.empty()) return true;
+
+  ZYNFrmEditor* editor = OpenInDraftingWorkshop(doc);
+  editor->GetCSO()->Empty();
+  std::string selected;
+  for (sim::Object* object : objects) {
+    ZYNPathElement* path = sim::drafting::PathTo(object).Clone();
+    editor->GetCSO()->AddElement(path);
+    path->Release();
+    selected += (selected.empty() ? "" : ", ") + object->name;
+  }
+
+  sim::Object* picked = objects.back();
+  std::printf("Right-click on %s (selected: %s; %s UI-active in workshop DRWFRAME):\n", picked->name.c_str(),
+              selected.c_str(), doc.drawing->name.c_str());
+  ZYNIContextualMenu_var contextual(static_cast<ZYNBaseUnknown*>(picked));
+  ZYNCmdContainer* menu = nullptr;
+  HRESULT hr = contextual ? contextual->GetContextualMenu(menu) : E_NOINTERFACE;
+  if (FAILED(hr) || !menu) {
+    std::printf("  no contextual menu (0x%08X)\n", static_cast<unsigned>(hr));
+    return true;
+  }
+  std::string tree = sim::menu::Print(menu->GetChild());
+  if (tree.empty()) tree = "(no item)\n";
+  for (std::size_t at = 0; at < tree.size();) {
+    std::size_t end = tree.find('\n', at);
+    std::printf("  %s\n", tree.substr(at, end - at).c_str());
+    at = end + 1;
+  }
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,12 @@
+// Services over dimensions and the dimension systems they belong to.
+#pragma once
+
+#include "ZYNIDrwDimDimension.h"
+#include "ZYNIDrwDimSystem.h"
+
+class ZYNDrwDimServices {
+ public:
+  // The dimension system that holds the dimension, or null when it is in
+  // none (or there is no dimension).
+  static ZYNIDrwDimSystem_var DimensionInASystem(const ZYNIDrwDimDimension_var& dimension);
+};
