@@ -8,10 +8,10 @@ class ZYNDrwPropertiesIcon : public ZYNDlgFrame {
  public:
   ZYNDrwPropertiesIcon(ZYNDialog* parent, const ZYNString& name, const ZYNString& iconName);
 
-  static const char* ClassName() { return "ZYNDrwPropertiesIcon"; }
+  static const char* ClassName();
   // A class is known to the object modeler by its name.
-  static const char* ClassId() { return ClassName(); }
-  const char* IsA() const { return GetMetaObject()->GetClassName(); }
+  static const char* ClassId();
+  const char* IsA() const;
   bool IsAKindOf(const char* className) const override;
 
  protected:

@@ -12,10 +12,10 @@ class ZYNDrwPropertiesTitle : public ZYNDlgFrame {
   // title starts as the frame's own title.
   ZYNDrwPropertiesTitle(ZYNDialog* parent, const ZYNString& name, int withSpacing);
 
-  static const char* ClassName() { return "ZYNDrwPropertiesTitle"; }
+  static const char* ClassName();
   // A class is known to the object modeler by its name.
-  static const char* ClassId() { return ClassName(); }
-  const char* IsA() const { return GetMetaObject()->GetClassName(); }
+  static const char* ClassId();
+  const char* IsA() const;
   bool IsAKindOf(const char* className) const override;
 
   // The title label's text.

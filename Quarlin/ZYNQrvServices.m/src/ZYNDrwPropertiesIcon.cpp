@@ -23,6 +23,10 @@ ZYNDrwPropertiesIcon::ZYNDrwPropertiesIcon(ZYNDialog* parent, const ZYNString& n
 
 ZYNDrwPropertiesIcon::~ZYNDrwPropertiesIcon() = default;
 
+const char* ZYNDrwPropertiesIcon::ClassName() { return MetaObject()->GetClassName(); }
+const char* ZYNDrwPropertiesIcon::ClassId() { return ClassName(); }
+const char* ZYNDrwPropertiesIcon::IsA() const { return GetMetaObject()->GetClassName(); }
+
 bool ZYNDrwPropertiesIcon::IsAKindOf(const char* className) const {
   return className && MetaObject()->IsAKindOf(className);
 }

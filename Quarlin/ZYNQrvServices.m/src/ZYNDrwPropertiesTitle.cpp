@@ -40,6 +40,10 @@ ZYNDrwPropertiesTitle::ZYNDrwPropertiesTitle(ZYNDialog* parent, const ZYNString&
 
 ZYNDrwPropertiesTitle::~ZYNDrwPropertiesTitle() { _labelTitle = nullptr; }
 
+const char* ZYNDrwPropertiesTitle::ClassName() { return MetaObject()->GetClassName(); }
+const char* ZYNDrwPropertiesTitle::ClassId() { return ClassName(); }
+const char* ZYNDrwPropertiesTitle::IsA() const { return GetMetaObject()->GetClassName(); }
+
 bool ZYNDrwPropertiesTitle::IsAKindOf(const char* className) const {
   return className && MetaObject()->IsAKindOf(className);
 }
