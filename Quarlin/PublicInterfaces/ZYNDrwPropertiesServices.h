@@ -169,7 +169,9 @@ class ZYNDrwPropertiesServices {
   static HRESULT DimLine2Parts(ZYNIDrwDimDimension* dimension);
   // The same for the dimension line with a leader.
   static HRESULT DimLineLeader2Parts(ZYNIDrwDimDimension* dimension);
-  // Whether the extension lines show a funnel, or the type always allows one.
+  // Whether the extension lines show a funnel, or the type always allows one
+  // (an angle does: this is not the question of a dimension skeleton's own
+  // funnel-shape flag, which angles never have).
   static HRESULT Funnel(ZYNIDrwDimDimension* dimension);
 
  private:

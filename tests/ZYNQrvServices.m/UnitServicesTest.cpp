@@ -286,6 +286,12 @@ TEST_F(DisplayFields, AFieldOutsideTheDescriptionsFieldsIsRejected) {
     // The field check, then the caller's.
     EXPECT_EQ(zyntest::FalseAssertions(), 2) << field;
   }
+  // A description without fields has no field to show.
+  Older().descriptions["NUMERICAL_DISPLAY"][N("DISPLAY")]["FNBFAC"] = 0;
+  Format().displayedFactorNumber = 1;
+  Unit unit = ZYNDlgControl::Inch;
+  EXPECT_EQ(Services::GetToleranceUnit(dimension.get(), unit, 1), E_UNEXPECTED);
+  EXPECT_EQ(unit, ZYNDlgControl::Inch);
 }
 
 TEST_F(DisplayFields, MoreThanThreeFieldsHaveNoScaleAndNothingIsReadPastTheThirdFactor) {
