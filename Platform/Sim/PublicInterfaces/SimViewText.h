@@ -87,6 +87,9 @@ Object* AddViewTextElement(Object& view, const std::string& text, const ZYN2DBou
 // Gives the view a generated result: a hidden-line-removal view with that
 // box (none: the result has no box). Gives the result's object.
 Object* SetHlrResult(Object& view, std::optional<ZYN2DBoundingBox> box);
+// A 3D-annotation view added to the sheet (late type "ZYNTPSView" or
+// "ZYNTPSExtractionView"): a view whose class is a kind of its late type.
+Object* AddAnnotationView(Object& sheet, const std::string& name, const std::string& lateType = "ZYNTPSView");
 // Boxes handed out by hidden-line-removal views and not yet deleted.
 long LiveDraftingBoxes();
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "SimDrafting.h"
 #include "SimViewGeometry.h"
 
 namespace sim::drafting {
@@ -63,6 +64,12 @@ Object* AddViewTextElement(Object& view, const std::string& text, const ZYN2DBou
   element->Add<AnnotationFacet>();
   element->Add<SubStringFacet>()->text = text;
   return element;
+}
+
+Object* AddAnnotationView(Object& sheet, const std::string& name, const std::string& lateType) {
+  Object* view = AddView(sheet, name, ZYNDrwViewFront, lateType);
+  view->AddKind(lateType);
+  return view;
 }
 
 Object* SetHlrResult(Object& view, std::optional<ZYN2DBoundingBox> box) {
