@@ -7,6 +7,7 @@
 
 #include "SimGuard.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ class ViewTextAccessFacet : public ZYNIDrwViewTextAccess {
   std::string newText = "VIEW";
   HRESULT createAnswer = S_OK;
   int created = 0;  // view texts made so far
+  std::function<void(Object& text)> onCreate;  // dresses each new view text
 };
 
 class BansenPropertiesFacet : public ZYNIDibBansenProperties {

@@ -42,6 +42,7 @@ HRESULT ViewTextAccessFacet::CreateViewText() {
   if (!view) return E_FAIL;
   text = AddViewTextElement(*view, newText, newTextExtent);
   ++created;
+  if (onCreate) onCreate(*text);
   return S_OK;
 }
 
