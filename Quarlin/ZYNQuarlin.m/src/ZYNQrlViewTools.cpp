@@ -475,6 +475,11 @@ HRESULT ZYNQrlViewTools::GetNamesOfWOS(const ZYNListValZYNBaseUnknown_var& viewP
           offeredAt.try_emplace(IdentityOf(grid), position);
         }
         offer = grid;
+      } else if (offeredAt.count(IdentityOf(grid))) {
+        // The grid is offered itself already, as it fitted several planes:
+        // its first plane, met again for another view, is not offered
+        // besides it.
+        offer = grid;
       } else {
         ZYNUnicodeString planeAlias;
         if (!AliasOf(support, planeAlias, __FILE__, __LINE__)) continue;
