@@ -58,6 +58,5 @@ class ZYNDlcViewTextToolbox {
   static HRESULT PositionViewTextAccordingToStandard(const ZYNBaseUnknown_var& view, unsigned char usePath,
                                                      const ZYNPathElement& path, ZYN2DBoundingBox box);
   // The view's visualisation bounds shown in `path`, on the sheet.
-  static HRESULT ComputeBoundingBox(const ZYNBaseUnknown_var& view, const ZYNPathElement& path,
-                                    ZYN2DBoundingBox& box);
+  static HRESULT ComputeBoundingBox(const ZYNBaseUnknown_var& view, const ZYNPathElement& path, ZYN2DBoundingBox& box);
 };

@@ -18,10 +18,9 @@ class ZYNQrlViewTools {
   // that gives nothing leaves the caller's value. An empty font name becomes
   // the standard's default font, a font size below 0.2 the standard's size,
   // and at least 0.2.
-  static HRESULT Get3DGridToolsOptionsValues(const ZYNIDibBansenOwner_var& owner, int& display, int& top,
-                                             int& bottom, int& left, int& right, int& labelPosReference,
-                                             int& autoSize, double& fontSize, double& overrun,
-                                             ZYNUnicodeString& fontName);
+  static HRESULT Get3DGridToolsOptionsValues(const ZYNIDibBansenOwner_var& owner, int& display, int& top, int& bottom,
+                                             int& left, int& right, int& labelPosReference, int& autoSize,
+                                             double& fontSize, double& overrun, ZYNUnicodeString& fontName);
 
   // Whether the grid shows its labels on that side.
   static unsigned char IsTop3DGridLabelDisplayed(const ZYNBaseUnknown_var& owner);

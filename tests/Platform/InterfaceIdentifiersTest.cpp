@@ -9,6 +9,7 @@
 #include "DIFIFilterAccess.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "ZYNBaseUnknown.h"
+#include "ZYNDictionary.h"
 #include "ZYNI2DAxis.h"
 #include "ZYNI2DDetail.h"
 #include "ZYNI2DDitto.h"
@@ -91,7 +92,6 @@
 #include "ZYNISpecObject.h"
 #include "ZYNIView.h"
 #include "ZYNIVisProperties.h"
-#include "ZYNDictionary.h"
 
 namespace {
 

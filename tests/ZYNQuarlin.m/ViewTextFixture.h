@@ -64,9 +64,7 @@ class ViewTextDocument : public ::testing::Test {
     sim::drafting::AllowViewText(v, false, ZYN2DBoundingBox(0, 30, -40, -30));
     sim::standard::SetStandard(v, standard.get());
   }
-  static sim::drafting::ViewTextAccessFacet& Access(Object& v) {
-    return *v.Get<sim::drafting::ViewTextAccessFacet>();
-  }
+  static sim::drafting::ViewTextAccessFacet& Access(Object& v) { return *v.Get<sim::drafting::ViewTextAccessFacet>(); }
   static Object* TextOf(Object& v) { return Access(v).text; }
   // The library's view-text access of a view.
   static ZYNIDbsViewTextAccess_var AccessOf(Object& v) {

@@ -91,9 +91,14 @@ TEST_F(ViewTextAccess, OnlyObjectsCarryingThePlatformsViewTextAnswer) {
     bool platformText;
     bool answers;
   } cases[] = {
-      {"View", true, true},           {"View", false, false},       {"View2DL", true, true},
-      {"Section2DL", true, true},     {"Section2DL", false, false}, {"ZYNTPSView", true, true},
-      {"ZYNTPSExtractionView", true, true}, {"DrwDetail", true, false},  // not a late type of the class
+      {"View", true, true},
+      {"View", false, false},
+      {"View2DL", true, true},
+      {"Section2DL", true, true},
+      {"Section2DL", false, false},
+      {"ZYNTPSView", true, true},
+      {"ZYNTPSExtractionView", true, true},
+      {"DrwDetail", true, false},  // not a late type of the class
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lateType) + (c.platformText ? " with" : " without") + " the platform's view text");
@@ -112,12 +117,12 @@ TEST_F(ViewTextAccess, OnlyObjectsCarryingThePlatformsViewTextAnswer) {
 
 TEST_F(ViewTextAccess, ANamedConditionOfAModuleOfTheProgramIsFoundAmongTheProgramsLibraries) {
   static ZYNFactory make = &CreateBOAZYNIDbsViewTextAccessZYNEDbsViewTextAccess;
-  const ZYNRegistrationFunction table[] = {
-      [] {
-        ZYNFillDictionary("ProbeView", ZYNIDbsViewTextAccess::ClassId(), make, ZYNEDbsViewTextAccess::MetaObject(),
-                          nullptr, nullptr, "ZYNDbsViewTextAccess");
-      },
-      nullptr};
+  const ZYNRegistrationFunction table[] = {[] {
+                                             ZYNFillDictionary("ProbeView", ZYNIDbsViewTextAccess::ClassId(), make,
+                                                               ZYNEDbsViewTextAccess::MetaObject(), nullptr, nullptr,
+                                                               "ZYNDbsViewTextAccess");
+                                           },
+                                           nullptr};
   ZYNOMModule module("ProbeModule", table);
   EXPECT_STREQ(module.GetLibrary(), "");
   Ref<Object> with = Object::Make("ProbeView");
@@ -132,11 +137,8 @@ TEST_F(ViewTextAccess, DraftingViewsAreAllButTheThreeDAnnotationViews) {
   const struct {
     const char* lateType;
     bool drafting;
-  } cases[] = {{"View", true},
-               {"View2DL", true},
-               {"Section2DL", true},
-               {"ZYNTPSView", false},
-               {"ZYNTPSExtractionView", false}};
+  } cases[] = {
+      {"View", true}, {"View2DL", true}, {"Section2DL", true}, {"ZYNTPSView", false}, {"ZYNTPSExtractionView", false}};
   for (const auto& c : cases) {
     Object* v = std::string(c.lateType).rfind("ZYNTPS", 0) == 0
                     ? sim::drafting::AddAnnotationView(*sheet, c.lateType, c.lateType)
@@ -223,10 +225,10 @@ TEST_F(ViewTextAccess, ViewsOfOtherLibrariesNeedTheirAvailabilityAnswers) {
     int nullHandlers;
   };
   const Case cases[] = {
-      {"View2DL", std::nullopt, E_UNEXPECTED, 1}, {"Section2DL", std::nullopt, E_UNEXPECTED, 1},
+      {"View2DL", std::nullopt, E_UNEXPECTED, 1},    {"Section2DL", std::nullopt, E_UNEXPECTED, 1},
       {"ZYNTPSView", std::nullopt, E_UNEXPECTED, 1}, {"View2DL", S_OK, S_OK, 0},
-      {"ZYNTPSExtractionView", S_OK, S_OK, 0},    {"Section2DL", E_NOTIMPL, E_NOTIMPL, 0},
-      {"View2DL", S_FALSE, kNotModifiable, 0},     {"View2DL", E_FAIL, E_FAIL, 0},
+      {"ZYNTPSExtractionView", S_OK, S_OK, 0},       {"Section2DL", E_NOTIMPL, E_NOTIMPL, 0},
+      {"View2DL", S_FALSE, kNotModifiable, 0},       {"View2DL", E_FAIL, E_FAIL, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lateType) + " answering " + (c.answer ? std::to_string(*c.answer) : "nothing"));

@@ -32,9 +32,12 @@ struct Expected {
   ZYNMathPoint2D position;
 };
 const Expected kAlignments[] = {
-    {Alignment::TopLeft, "TopLeft", 3, {0, 20}},         {Alignment::TopCenter, "TopCenter", 6, {25, 20}},
-    {Alignment::TopRight, "TopRight", 9, {50, 20}},      {Alignment::BottomLeft, "BottomLeft", 1, {0, -5}},
-    {Alignment::BottomCenter, "BottomCenter", 4, {25, -5}}, {Alignment::BottomRight, "BottomRight", 7, {50, -5}},
+    {Alignment::TopLeft, "TopLeft", 3, {0, 20}},
+    {Alignment::TopCenter, "TopCenter", 6, {25, 20}},
+    {Alignment::TopRight, "TopRight", 9, {50, 20}},
+    {Alignment::BottomLeft, "BottomLeft", 1, {0, -5}},
+    {Alignment::BottomCenter, "BottomCenter", 4, {25, -5}},
+    {Alignment::BottomRight, "BottomRight", 7, {50, -5}},
 };
 
 ::testing::AssertionResult At(const std::optional<ZYNMathPoint2D>& actual, const ZYNMathPoint2D& expected) {
@@ -205,7 +208,7 @@ TEST_F(ViewTextToolbox, BoundsAreAskedWithTheFlagsOfTheViewKind) {
     SCOPED_TRACE(c.lateType);
     sim::Journal::Clear();
     Object* v = std::string(c.lateType) == "View2DL" ? sim::drafting::AddView(*sheet, c.lateType, 1, c.lateType)
-                                                      : sim::drafting::AddAnnotationView(*sheet, c.lateType, c.lateType);
+                                                     : sim::drafting::AddAnnotationView(*sheet, c.lateType, c.lateType);
     Dress(*v);
     v->Add<ForeignViewAnswers>()->alignment = S_OK;
     if (std::string(c.lateType) != "View2DL") v->Add<SelfMasterView>();
@@ -463,8 +466,11 @@ TEST_F(ViewTextToolbox, AnOldStandardKeepsTheTextOrPutsItBelowTheGeneratedResult
     double y;
   };
   const Case cases[] = {
-      {"scale 2", 2, -10 - 2 * 1.75},     {"scale -2", -2, -10 + 2 * 1.75},   {"scale 0.5", 0.5, -10 - 2 * 7},
-      {"scale 0", 0, -12},                {"scale within the tolerance", 1e-7, -12},
+      {"scale 2", 2, -10 - 2 * 1.75},
+      {"scale -2", -2, -10 + 2 * 1.75},
+      {"scale 0.5", 0.5, -10 - 2 * 7},
+      {"scale 0", 0, -12},
+      {"scale within the tolerance", 1e-7, -12},
       {"scale not a number", NAN, -12},
   };
   for (const Case& c : cases) {

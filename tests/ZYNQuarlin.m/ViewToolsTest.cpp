@@ -84,8 +84,12 @@ class GridOptions : public ViewTools {
     sim::standard::SetStandard(*view, standard.get());
     standard->Add<sim::drafting::DftStandardFacet>()->name = L"ISO";
     const char* repo = "ZYN2DLToolsOptions";
-    for (auto [key, value] : {std::pair{"3DGridDisplay", 1}, {"3DGridLabelTop", 0}, {"3DGridLabelBottom", 1},
-                              {"3DGridLabelLeft", 1}, {"3DGridLabelRight", 0}, {"3DGridLabelPosReference", 2},
+    for (auto [key, value] : {std::pair{"3DGridDisplay", 1},
+                              {"3DGridLabelTop", 0},
+                              {"3DGridLabelBottom", 1},
+                              {"3DGridLabelLeft", 1},
+                              {"3DGridLabelRight", 0},
+                              {"3DGridLabelPosReference", 2},
                               {"3DGridAutoGridSize", 1}})
       sim::settings::SetInt(repo, key, value);
     sim::settings::SetDouble(repo, "3DGridOverrun", 2.5);
@@ -141,12 +145,9 @@ TEST_F(GridOptions, AnEmptyFontNameBecomesTheStandardsOrAMonospacedGridFont) {
     std::string expected;
   };
   const Case cases[] = {
-      {L"ISO", "monos.pfb", "NVISO1"},
-      {L"JIS", "LiberationMono-Regular.ttf", "NVISO1"},  // compared in lower case
-      {L"ANSI", "monos.pfb", "MONOS"},
-      {L"ASME", "monos.pfb", "MONOS"},
-      {L"ISO", "SSS1.pfb", "SSS1"},
-      {L"ISO", std::nullopt, "SSS1"},  // the built-in font
+      {L"ISO", "monos.pfb", "NVISO1"}, {L"JIS", "LiberationMono-Regular.ttf", "NVISO1"},  // compared in lower case
+      {L"ANSI", "monos.pfb", "MONOS"}, {L"ASME", "monos.pfb", "MONOS"},
+      {L"ISO", "SSS1.pfb", "SSS1"},    {L"ISO", std::nullopt, "SSS1"},  // the built-in font
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.defaultFont.value_or("no fonts"));
@@ -391,8 +392,7 @@ TEST_F(ViewTools, DefaultSizeIsTheAutomaticBoxWithItsOverrunElseTheViewBoundsEls
   };
   const Case cases[] = {
       {"the automatic box and the overrun", true, true, std::nullopt, S_OK, "size=(-2,-7)-(52,22)"},
-      {"no owner: the view's bounds, no overrun", true, false, ZYN2DBoundingBox(1, 3, 2, 4), S_OK,
-       "size=(1,2)-(3,4)"},
+      {"no owner: the view's bounds, no overrun", true, false, ZYN2DBoundingBox(1, 3, 2, 4), S_OK, "size=(1,2)-(3,4)"},
       {"nothing shown: the view's bounds", false, true, ZYN2DBoundingBox(1, 3, 2, 4), S_OK, "size=(1,2)-(3,4)"},
       {"empty bounds", false, true, ZYN2DBoundingBox(), S_OK, "size=(-10,-10)-(10,10)"},
       {"nothing to bound", false, true, ZYN2DBoundingBox(1, 3, 2, 4), S_FALSE, "size=(-10,-10)-(10,10)"},
@@ -465,7 +465,8 @@ class Occurrence : public PLMIOmbVirtualObjectDescriptor {
 };
 
 ZYNMathPlane Tilted(double angle) {
-  return ZYNMathPlane(ZYNMathPoint(0, 0, 3), ZYNMathVector(1, 0, 0), ZYNMathVector(0, std::cos(angle), std::sin(angle)));
+  return ZYNMathPlane(ZYNMathPoint(0, 0, 3), ZYNMathVector(1, 0, 0),
+                      ZYNMathVector(0, std::cos(angle), std::sin(angle)));
 }
 
 TEST_F(ViewTools, ASupportIsCompatibleWhenItHasACartesianGridOnAParallelPlane) {

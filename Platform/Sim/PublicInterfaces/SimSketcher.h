@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "SimObject.h"
-#include "ZYNMathPlane.h"
 #include "ZYNIGSMCartesianGrid.h"
 #include "ZYNIGSMWorkingSupport.h"
+#include "ZYNMathPlane.h"
 
 namespace sim::sketcher {
 

@@ -74,7 +74,7 @@ class ViewTextAccessFacet : public ZYNIDrwViewTextAccess {
   ZYN2DBoundingBox newTextExtent{0, 10, -5, 0};
   std::string newText = "VIEW";
   HRESULT createAnswer = S_OK;
-  int created = 0;  // view texts made so far
+  int created = 0;                             // view texts made so far
   std::function<void(Object& text)> onCreate;  // dresses each new view text
 };
 
@@ -96,7 +96,7 @@ class BansenPropertiesFacet : public ZYNIDibBansenProperties {
   int verticalLabels = 2;
   bool labelReadsSilent = false;  // the label reads answer S_OK and write nothing
   int positionReference = 0;
-  HRESULT referenceReadAnswer = S_OK;  // a failure leaves the output untouched
+  HRESULT referenceReadAnswer = S_OK;   // a failure leaves the output untouched
   HRESULT referenceWriteAnswer = S_OK;  // a failure writes nothing
   // Every write, in order: "horizontal=2", "vertical=0", "reference=1",
   // "size=(x1,y1)-(x2,y2)".

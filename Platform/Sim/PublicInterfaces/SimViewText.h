@@ -29,7 +29,7 @@ class EltInContextFacet : public ZYNIAnnEltInContext {
 class TextPropertiesFacet : public ZYNIDrwTextProperties {
  public:
   HRESULT SetAnchorPoint(int& anchorPoint) override;
-  int anchor = 0;  // 0: never set
+  int anchor = 0;         // 0: never set
   HRESULT answer = S_OK;  // a failure changes nothing
 };
 

@@ -326,8 +326,7 @@ HRESULT ZYNDlcViewTextToolbox::CreateAndPositionViewText(const ZYNBaseUnknown_va
 
   if (ZYNQrlServices::IsStandardVersionCompatibleForViewText(view)) {
     // Its refusals (0x00040201) are not passed on: the text was made.
-    HRESULT placed =
-        PositionViewTextAccordingToStandard(view, usePath, path ? *path : ZYNPathElement(), box);
+    HRESULT placed = PositionViewTextAccordingToStandard(view, usePath, path ? *path : ZYNPathElement(), box);
     if (FAILED(placed)) {
       ZYNQRL_ASSERT_FALSE();
       return E_UNEXPECTED;

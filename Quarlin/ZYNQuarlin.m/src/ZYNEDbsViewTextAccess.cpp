@@ -59,6 +59,4 @@ bool ZYNEDbsViewTextAccess::IsDraftingView() {
   return !view->IsAKindOf("ZYNTPSView") && !view->IsAKindOf("ZYNTPSExtractionView");
 }
 
-extern "C" int ZYNDbsViewTextAccess(ZYNBaseUnknown* object) {
-  return ZYNIDrwViewTextAccess_var(object) ? 1 : 0;
-}
+extern "C" int ZYNDbsViewTextAccess(ZYNBaseUnknown* object) { return ZYNIDrwViewTextAccess_var(object) ? 1 : 0; }

@@ -189,16 +189,11 @@ HRESULT ZYNQrlViewTools::Get3DGridToolsOptionsValues(const ZYNIDibBansenOwner_va
   const struct {
     const char* key;
     Target value;
-  } options[] = {{"3DGridDisplay", &display},
-                 {"3DGridLabelTop", &top},
-                 {"3DGridLabelBottom", &bottom},
-                 {"3DGridLabelLeft", &left},
-                 {"3DGridLabelRight", &right},
-                 {"3DGridLabelPosReference", &labelPosReference},
-                 {"3DGridAutoGridSize", &autoSize},
-                 {"3DGridOverrun", &overrun},
-                 {"3DGridFontSize", &fontSize},
-                 {"3DGridFontName", &fontName}};
+  } options[] = {{"3DGridDisplay", &display},       {"3DGridLabelTop", &top},
+                 {"3DGridLabelBottom", &bottom},    {"3DGridLabelLeft", &left},
+                 {"3DGridLabelRight", &right},      {"3DGridLabelPosReference", &labelPosReference},
+                 {"3DGridAutoGridSize", &autoSize}, {"3DGridOverrun", &overrun},
+                 {"3DGridFontSize", &fontSize},     {"3DGridFontName", &fontName}};
   // A key that gives nothing leaves the caller's value.
   for (const auto& option : options)
     std::visit([&](auto* value) { repository->ReadAttr(option.key, value, 1); }, option.value);
