@@ -33,15 +33,15 @@ const char* kUsage =
     "                  identifiers, and its implementations per late type\n"
     "  views           for each sheet and the drawing, the views that lists 2\n"
     "                  and 4 of ZYNIDbsViewsOfComponent give with a default filter\n"
+    "  menu [OBJECT...] selects the named objects (default: \"Front view\"),\n"
+    "                  the drawing UI-active in the drafting workshop, and\n"
+    "                  prints the contextual menu of the last one; the demo\n"
+    "                  plays it for a view, a sheet and a text\n"
     "  favourites [--star NAME] [--unstar NAME] [--settings DIR]\n"
     "                  a favourite combo of the sheet and view names: stars\n"
     "                  pressed as a user would, the lines printed; the stars\n"
     "                  are kept in DIR (default $XDG_CONFIG_HOME/ZYNQuarlin,\n"
     "                  else ~/.config/ZYNQuarlin) for the next run\n"
-    "  menu [OBJECT...] selects the named objects (default: \"Front view\"),\n"
-    "                  the drawing UI-active in the drafting workshop, and\n"
-    "                  prints the contextual menu of the last one; the demo\n"
-    "                  plays it for a view, a sheet and a text\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
   std::string library = ZYN_QUARLIN_PATH;
   if (const char* env = std::getenv("ZYN_QUARLIN_LIBRARY")) library = env;
   std::string command = "demo";
-  host::FavouritesOptions favourites;
   std::vector<std::string> menuObjects;
+  host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -167,7 +167,6 @@ int main(int argc, char** argv) {
     if (command == "demo" || command == "registrations") PrintRegistrations();
     if (command == "demo") std::printf("\n");
     if (command == "demo" || command == "views") PrintViews(doc);
-    if (command == "favourites") status = host::RunFavourites(doc, favourites);
     if (command == "menu" && menuObjects.empty()) menuObjects.emplace_back("Front view");
     if (command == "menu" && !host::PlayMenu(doc, menuObjects)) status = 2;
     if (command == "demo")
@@ -175,6 +174,7 @@ int main(int argc, char** argv) {
         std::printf("\n");
         host::PlayMenu(doc, {object});
       }
+    if (command == "favourites") status = host::RunFavourites(doc, favourites);
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

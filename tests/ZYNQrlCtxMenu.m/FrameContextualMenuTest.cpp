@@ -89,7 +89,6 @@ void LinkView(ViewAnswers* answers, Object* reference, bool active, Infos::Align
 // support.
 Object* LayoutView(FrameMenuTest& t) {
   Ref<Object> layout = dr::NewDrawing("Layout", "Layout2DL");
-  layout->Add<LayoutFacet>();
   layout->Add<sim::dims::UIActivateFacet>();
   t.kept.push_back(layout);
   Object* sheet = dr::AddSheet(*layout, "Layout sheet");
@@ -858,6 +857,15 @@ TEST_F(FrameMenu, ARepeatedRequestGivesTheSameMenu) {
   Select({front});
   // What the removal list does not know keeps its place; the rest is new.
   EXPECT_EQ(RightClick(picture), first + RightClickMenuOfAView());
+}
+
+TEST_F(FrameMenu, ADescriptionHandedOutWithoutAYesIsNotKept) {
+  // Against the answer convention, but the description is the caller's to
+  // release all the same (the leak check would see it otherwise).
+  LinkView(frontAnswers, left, true, Infos::AlignmentVertical, Infos::OrientFixed);
+  frontAnswers->linkAnswer = S_FALSE;
+  Select({front});
+  EXPECT_EQ(RightClick(front), RightClickMenuOfAView());
 }
 
 TEST_F(FrameMenu, ElementsThatAreNotPathsAreSkippedAndStillCounted) {

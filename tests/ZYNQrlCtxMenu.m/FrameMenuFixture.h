@@ -24,7 +24,6 @@
 #include "ZYNDftViewLinkPositioningInfos.h"
 #include "ZYNDictionary.h"
 #include "ZYNI2DLChangeViewSupport.h"
-#include "ZYNI2DLayout.h"
 #include "ZYNIContextualMenu.h"
 #include "ZYNIDbcCalloutManipulatable.h"
 #include "ZYNIDftContextualMenu.h"
@@ -115,16 +114,18 @@ class ViewAnswers : public ZYNDftViewContextualMenuInfosAdapt {
   HRESULT AllowDisplayView() override { return display; }
   HRESULT AllowActivateView() override { return activate; }
   HRESULT AllowViewPositioning() override { return positioning; }
-  // A new description made by `link` (none: no positioning link).
+  // A new description made by `link` (none: no positioning link), handed
+  // out with `linkAnswer`.
   HRESULT AllowViewLinkPositioning(Infos*& infos) override {
     if (!link) return S_FALSE;
     infos = link();
-    return S_OK;
+    return linkAnswer;
   }
   HRESULT display = S_OK;
   HRESULT activate = S_OK;
   HRESULT positioning = S_OK;
   std::function<Infos*()> link;
+  HRESULT linkAnswer = S_OK;
 };
 
 class PositioningFacet : public ZYNIDftViewPositioning {
@@ -133,8 +134,6 @@ class PositioningFacet : public ZYNIDftViewPositioning {
   HRESULT GetViewAngle(double&) override { return S_OK; }
   HRESULT GetViewScale(double&) override { return S_OK; }
 };
-
-class LayoutFacet : public ZYNI2DLayout {};
 
 class ChangeSupportFacet : public ZYNI2DLChangeViewSupport {
  public:

@@ -16,6 +16,25 @@ constexpr int ZYNDlgHide = 4;
 
 using ZYNDlgStyle = long;
 
+// How controls are attached to a tabulation line of their dialog, by the
+// toolkit's numbers: their start (left or top) edge, their end edge, their
+// end edge while they stretch, or aligned along the line.
+constexpr int ZYNDlgAttachStart = 1;
+constexpr int ZYNDlgAttachEnd = 3;
+constexpr int ZYNDlgAttachEndStretched = 4;
+constexpr int ZYNDlgAttachAligned = 5;
+
+class ZYNDialog;
+
+// One attachment call: vertical lines order controls from left to right,
+// horizontal ones from top to bottom.
+struct ZYNDlgAttachment {
+  bool vertical;
+  int line;
+  int kind;
+  std::vector<ZYNDialog*> controls;
+};
+
 class ZYNDialog : public ZYNCommand {
   ZYN_DECLARE_CLASS(ZYNDialog)
  public:
@@ -43,6 +62,18 @@ class ZYNDialog : public ZYNCommand {
   void SetIconName(const ZYNString& icon, int = 0) { _icon = icon; }
   const ZYNString& GetIconName() const { return _icon; }
 
+  // Attaches controls of this dialog to one of its tabulation lines.
+  template <class... C>
+  void SetVerticalAttachment(int line, int kind, C*... controls) {
+    AddAttachment(true, line, kind, {static_cast<ZYNDialog*>(controls)...});
+  }
+  template <class... C>
+  void SetHorizontalAttachment(int line, int kind, C*... controls) {
+    AddAttachment(false, line, kind, {static_cast<ZYNDialog*>(controls)...});
+  }
+
+  // Stand-in side: the attachments in the order they were made.
+  const std::vector<ZYNDlgAttachment>& GetAttachments() const { return _attachments; }
   // Stand-in side: the dialog tree.
   const std::vector<ZYNDialog*>& GetChildren() const { return _children; }
   // The first dialog of that name below this one (depth first), or null.
@@ -61,6 +92,9 @@ class ZYNDialog : public ZYNCommand {
   ZYNUnicodeString _title, _help, _shortHelp, _longHelp;
   ZYNString _icon;
   std::vector<ZYNDialog*> _children;
+  std::vector<ZYNDlgAttachment> _attachments;
+
+  void AddAttachment(bool vertical, int line, int kind, std::vector<ZYNDialog*> controls);
 };
 
 class ZYNDlgWindow : public ZYNDialog {
@@ -83,6 +117,9 @@ class ZYNDlgDialog : public ZYNDlgWindow {
   int _okSensitivity = ZYNDlgEnable;
   ZYNDialog* _focus = nullptr;
 };
+
+// A frame drawn without its border and title.
+constexpr ZYNDlgStyle ZYNDlgFramePlain = 0x80000;
 
 // A frame that groups controls.
 class ZYNDlgFrame : public ZYNDialog {

@@ -1,6 +1,7 @@
 // A check button: checked (ZYNDlgCheck) or unchecked (ZYNDlgUncheck).
 #pragma once
 
+#include "ZYNDlgControl.h"
 #include "ZYNDlgControlStyles.h"
 
 // Sent by a check button whose state changed.
@@ -8,7 +9,7 @@ class ZYNCheckButtonModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNCheckButtonModifyNotification)
 };
 
-class ZYNDlgCheckButton : public ZYNDialog {
+class ZYNDlgCheckButton : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgCheckButton)
  public:
   ZYNDlgCheckButton(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ZYNDlgControl.h"
 #include "ZYNDlgControlStyles.h"
 
 // Sent by a combo whose selection changed.
@@ -16,7 +17,7 @@ class ZYNComboModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNComboModifyNotification)
 };
 
-class ZYNDlgCombo : public ZYNDialog {
+class ZYNDlgCombo : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgCombo)
  public:
   ZYNDlgCombo(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);

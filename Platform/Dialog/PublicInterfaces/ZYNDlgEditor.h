@@ -1,6 +1,7 @@
 // A one-line text editor; with the MKS style it holds a number.
 #pragma once
 
+#include "ZYNDlgControl.h"
 #include "ZYNDlgControlStyles.h"
 
 // Sent by an editor whose text or value changed.
@@ -8,7 +9,7 @@ class ZYNEditModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNEditModifyNotification)
 };
 
-class ZYNDlgEditor : public ZYNDialog {
+class ZYNDlgEditor : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgEditor)
  public:
   ZYNDlgEditor(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);

@@ -1,6 +1,7 @@
 // A numeric field with up and down arrows.
 #pragma once
 
+#include "ZYNDlgControl.h"
 #include "ZYNDlgControlStyles.h"
 
 // Sent by a spinner whose value changed.
@@ -8,7 +9,7 @@ class ZYNSpinnerModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNSpinnerModifyNotification)
 };
 
-class ZYNDlgSpinner : public ZYNDialog {
+class ZYNDlgSpinner : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgSpinner)
  public:
   ZYNDlgSpinner(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);

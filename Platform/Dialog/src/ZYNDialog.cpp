@@ -13,6 +13,7 @@ namespace {
 struct DialogState {
   std::deque<int> answers;
   std::map<std::string, std::string> messages;
+  std::map<std::string, std::string> titles;
 };
 DialogState& State() {
   static auto* state = new DialogState();
@@ -21,6 +22,7 @@ DialogState& State() {
 const bool g_reset = sim::RegisterReset([] {
   State().answers.clear();
   State().messages.clear();
+  State().titles.clear();
 });
 
 std::string StyleText(ZYNDlgStyle style) {
@@ -40,6 +42,13 @@ ZYN_IMPLEMENT_CLASS(ZYNFrmNotify, ZYNMetaKind_Class, ZYNDlgNotify::MetaObject(),
 ZYNDialog::ZYNDialog(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
     : ZYNCommand(parent, name), _parent(parent), _style(style) {
   if (_parent) _parent->_children.push_back(this);
+  // A dialog's title comes from its resource texts.
+  auto title = State().titles.find(name);
+  if (title != State().titles.end()) _title = ZYNUnicodeString(title->second);
+}
+
+void ZYNDialog::AddAttachment(bool vertical, int line, int kind, std::vector<ZYNDialog*> controls) {
+  _attachments.push_back({vertical, line, kind, std::move(controls)});
 }
 
 ZYNDialog::~ZYNDialog() {
@@ -120,4 +129,5 @@ void ScriptNotifyAnswers(std::vector<int> answers) { State().answers.assign(answ
 void DefineMessage(const std::string& catalog, const std::string& key, const std::string& text) {
   State().messages[catalog + "." + key] = text;
 }
+void DefineTitle(const std::string& dialogName, const std::string& title) { State().titles[dialogName] = title; }
 }  // namespace sim::dialog

@@ -2,10 +2,10 @@
 
 ZYN_IMPLEMENT_CLASS(ZYNCheckButtonModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNCheckButtonModifyNotification", "Dialog")
-ZYN_IMPLEMENT_CLASS(ZYNDlgCheckButton, ZYNMetaKind_Class, ZYNDialog::MetaObject(), "ZYNDlgCheckButton", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNDlgCheckButton, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgCheckButton", "Dialog")
 
 ZYNDlgCheckButton::ZYNDlgCheckButton(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
-    : ZYNDialog(parent, name, style), _modify(new ZYNCheckButtonModifyNotification()) {}
+    : ZYNDlgControl(parent, name, style), _modify(new ZYNCheckButtonModifyNotification()) {}
 
 ZYNDlgCheckButton::~ZYNDlgCheckButton() { _modify->Release(); }
 

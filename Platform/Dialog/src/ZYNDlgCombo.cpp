@@ -6,7 +6,7 @@ ZYN_IMPLEMENT_CLASS(ZYNComboSelectNotification, ZYNMetaKind_Class, ZYNNotificati
                     "ZYNComboSelectNotification", "Dialog")
 ZYN_IMPLEMENT_CLASS(ZYNComboModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNComboModifyNotification", "Dialog")
-ZYN_IMPLEMENT_CLASS(ZYNDlgCombo, ZYNMetaKind_Class, ZYNDialog::MetaObject(), "ZYNDlgCombo", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNDlgCombo, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgCombo", "Dialog")
 
 namespace {
 double NumberOf(const ZYNUnicodeString& text) {
@@ -19,7 +19,7 @@ bool SameNumber(double a, double b) { return a == b || (std::isnan(a) && std::is
 }  // namespace
 
 ZYNDlgCombo::ZYNDlgCombo(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
-    : ZYNDialog(parent, name, style),
+    : ZYNDlgControl(parent, name, style),
       _select(new ZYNComboSelectNotification()),
       _modify(new ZYNComboModifyNotification()) {}
 

@@ -2,10 +2,10 @@
 
 ZYN_IMPLEMENT_CLASS(ZYNEditModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNEditModifyNotification", "Dialog")
-ZYN_IMPLEMENT_CLASS(ZYNDlgEditor, ZYNMetaKind_Class, ZYNDialog::MetaObject(), "ZYNDlgEditor", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNDlgEditor, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgEditor", "Dialog")
 
 ZYNDlgEditor::ZYNDlgEditor(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
-    : ZYNDialog(parent, name, style), _modify(new ZYNEditModifyNotification()) {}
+    : ZYNDlgControl(parent, name, style), _modify(new ZYNEditModifyNotification()) {}
 
 ZYNDlgEditor::~ZYNDlgEditor() { _modify->Release(); }
 

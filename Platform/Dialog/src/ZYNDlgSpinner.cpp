@@ -2,10 +2,10 @@
 
 ZYN_IMPLEMENT_CLASS(ZYNSpinnerModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNSpinnerModifyNotification", "Dialog")
-ZYN_IMPLEMENT_CLASS(ZYNDlgSpinner, ZYNMetaKind_Class, ZYNDialog::MetaObject(), "ZYNDlgSpinner", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNDlgSpinner, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgSpinner", "Dialog")
 
 ZYNDlgSpinner::ZYNDlgSpinner(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
-    : ZYNDialog(parent, name, style), _modify(new ZYNSpinnerModifyNotification()) {}
+    : ZYNDlgControl(parent, name, style), _modify(new ZYNSpinnerModifyNotification()) {}
 
 ZYNDlgSpinner::~ZYNDlgSpinner() { _modify->Release(); }
 

@@ -12,4 +12,7 @@ namespace sim::dialog {
 void ScriptNotifyAnswers(std::vector<int> answers);
 // Defines the text of a catalog message ("/p1".."/p9" stand for parameters).
 void DefineMessage(const std::string& catalog, const std::string& key, const std::string& text);
+// The title that the resource texts give dialogs of that name when they are
+// made (none: empty).
+void DefineTitle(const std::string& dialogName, const std::string& title);
 }  // namespace sim::dialog

@@ -11,6 +11,7 @@
 
 #include "SimObject.h"
 #include "ZYNI2DDetail.h"
+#include "ZYNI2DLayout.h"
 #include "ZYNIDftSheetViews.h"
 #include "ZYNIDrawing.h"
 #include "ZYNISheet.h"
@@ -23,8 +24,13 @@ class SpecObjectFacet : public ZYNISpecObject {
  public:
   ZYNBaseUnknown* GetFather() override;
   ZYNUnicodeString GetDisplayName() override;
+  ZYNBaseUnknown* GetContainer() override;
   Object* father = nullptr;  // not owned
+  Ref<ZYNBaseUnknown> container;
 };
+
+// What makes a drawing a 2D layout.
+class Layout2DFacet : public ZYNI2DLayout {};
 
 class DrawingFacet : public ZYNIDrawing {
  public:
@@ -70,8 +76,10 @@ class ViewFacet : public ZYNIView {
  public:
   ZYNDrwViewType GetViewType() override { return viewType; }
   ZYNBaseUnknown* GetSheet() override;
+  int GetStatus() override { return status; }
   ZYNDrwViewType viewType = ZYNDrwViewFront;
   Object* sheet = nullptr;  // not owned
+  int status = 0;
 };
 
 class DetailFacet : public ZYNI2DDetail {
@@ -80,7 +88,8 @@ class DetailFacet : public ZYNI2DDetail {
   Object* sheet = nullptr;  // not owned
 };
 
-// A drawing ("DrwDrawing") or 2D layout ("Layout2DL").
+// A drawing ("DrwDrawing") or 2D layout ("Layout2DL", which also answers
+// ZYNI2DLayout).
 Ref<Object> NewDrawing(const std::string& name = "Drawing", const std::string& lateType = "DrwDrawing");
 // A sheet added to the drawing ("Sheet" or "Sheet2DL"); the first becomes current.
 Object* AddSheet(Object& drawing, const std::string& name, bool detailSheet = false,

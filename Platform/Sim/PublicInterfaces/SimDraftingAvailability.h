@@ -158,6 +158,9 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   int lastOption = -1;    // the option of the last call
   bool GetGridDisplay() override { return displayed; }
   bool displayed = false;
+  HRESULT GetPlane(ZYNMathPlane& planeOut) override;
+  ZYNMathPlane plane;
+  HRESULT planeAnswer = S_OK;  // a failure leaves the output untouched
 };
 
 }  // namespace sim::drafting

@@ -16,6 +16,10 @@ Object* NewSpecObject(const std::string& lateType, const std::string& name, Obje
 }  // namespace
 
 ZYNBaseUnknown* SpecObjectFacet::GetFather() { return NewReference(father); }
+ZYNBaseUnknown* SpecObjectFacet::GetContainer() {
+  if (container) container->AddRef();
+  return container.get();
+}
 ZYNUnicodeString SpecObjectFacet::GetDisplayName() {
   Object* o = OwnerOf(this);
   return ZYNUnicodeString(o ? o->name : std::string());
@@ -61,6 +65,7 @@ ZYNBaseUnknown* DetailFacet::GetDetailSheet() { return NewReference(sheet); }
 Ref<Object> NewDrawing(const std::string& name, const std::string& lateType) {
   Ref<Object> drawing = Ref<Object>::Adopt(NewSpecObject(lateType, name, nullptr));
   drawing->Add<DrawingFacet>();
+  if (lateType == "Layout2DL") drawing->Add<Layout2DFacet>();
   return drawing;
 }
 

@@ -123,4 +123,9 @@ HRESULT BansenOwnerFacet::GetWorkingSupport(ZYNBaseUnknown_var& supportOut, unsi
   return answer;
 }
 
+HRESULT BansenOwnerFacet::GetPlane(ZYNMathPlane& planeOut) {
+  if (SUCCEEDED(planeAnswer)) planeOut = plane;
+  return planeAnswer;
+}
+
 }  // namespace sim::drafting
