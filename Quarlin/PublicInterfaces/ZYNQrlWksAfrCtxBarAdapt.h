@@ -10,8 +10,8 @@
 #pragma once
 
 #include "ZYNAdapterAfrCtxBar.h"
-#include "ZYNLists.h"
 #include "ZYNListValZYNBoolean.h"
+#include "ZYNLists.h"
 
 class ZYNQrlWksAfrCtxBarAdapt : public ZYNAdapterAfrCtxBar {
  public:

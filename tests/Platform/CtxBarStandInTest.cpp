@@ -48,9 +48,9 @@ TEST(QueryByInterfaceName, AnswersTheNamedInterfaceOnlyForNamesTheObjectModelerK
     const char* name;
     HRESULT expected;
   } cases[] = {
-      {"ZYNISheet", E_NOINTERFACE},         // known, not answered
+      {"ZYNISheet", E_NOINTERFACE},            // known, not answered
       {"ZYNINoSuchInterface", E_NOINTERFACE},  // unknown name
-      {"ZYNPathElement", E_NOINTERFACE},    // a class's name, not an interface's
+      {"ZYNPathElement", E_NOINTERFACE},       // a class's name, not an interface's
       {"", E_NOINTERFACE},
       {nullptr, E_NOINTERFACE},
   };

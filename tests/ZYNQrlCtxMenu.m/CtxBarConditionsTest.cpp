@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "CtxBarFixture.h"
-#include "SimViewGeometry.h"
 #include "SimFrameContext.h"
+#include "SimViewGeometry.h"
 #include "ZYNDictionary.h"
 #include "ZYNQrlCtxBarConditionCustom.h"
 #include "ZYNQrlCtxBarConditionIsCurrentSheetEmpty.h"
@@ -73,6 +73,13 @@ ZYNBaseUnknown* MakePlugInCondition() { return new PlugInCondition(); }
 
 const char kPlugIn[] = "TestCtxBarCondition";
 
+// Appended rather than added: GCC 12 misreads a short literal plus a string.
+std::string Numbered(const char* prefix, std::size_t n) {
+  std::string name = prefix;
+  name += std::to_string(n);
+  return name;
+}
+
 class CtxBarConditions : public CtxBarTest {
  protected:
   static void SetUpTestSuite() {
@@ -129,8 +136,8 @@ TEST_F(CtxBarConditions, TheBaseAndTheCollectionHaveRecordsAndTheKindsAnswerTheB
   ZYNQrlCtxBarConditionViewLock lock;
   ZYNQrlCtxBarConditionIsInCurrentSheet inSheet;
   ZYNQrlCtxBarConditionIsCurrentSheetEmpty empty;
-  for (ZYNQrlCtxBarCondition* kind : std::initializer_list<ZYNQrlCtxBarCondition*>{
-           &number, &custom, &type, &lock, &inSheet, &empty}) {
+  for (ZYNQrlCtxBarCondition* kind :
+       std::initializer_list<ZYNQrlCtxBarCondition*>{&number, &custom, &type, &lock, &inSheet, &empty}) {
     EXPECT_STREQ(kind->IsA(), "ZYNQrlCtxBarCondition");
     EXPECT_TRUE(ZYNIQrlCtxBarCondition_var(static_cast<ZYNBaseUnknown*>(kind)));
   }
@@ -142,18 +149,14 @@ TEST_F(CtxBarConditions, ACollectionAsksItsAndItemsUntilOneFailsThenItsOrItemsUn
     unsigned char holds;
     std::string asked;
   } cases[] = {
-      {{}, {}, 1, ""},
-      {{1, 1}, {}, 1, "a1 a2 "},
-      {{1, 0, 1}, {1}, 0, "a1 a2 "},  // the OR items are not asked
-      {{}, {0}, 0, "o1 "},
-      {{}, {0, 1, 0}, 1, "o1 o2 "},
-      {{1}, {0, 0}, 0, "a1 o1 o2 "},
+      {{}, {}, 1, ""},     {{1, 1}, {}, 1, "a1 a2 "},    {{1, 0, 1}, {1}, 0, "a1 a2 "},  // the OR items are not asked
+      {{}, {0}, 0, "o1 "}, {{}, {0, 1, 0}, 1, "o1 o2 "}, {{1}, {0, 0}, 0, "a1 o1 o2 "},
   };
   for (const Case& c : cases) {
     std::string log;
     Collection collection;
-    for (std::size_t i = 0; i < c.ands.size(); ++i) collection *= Spy("a" + std::to_string(i + 1), c.ands[i], &log);
-    for (std::size_t i = 0; i < c.ors.size(); ++i) collection += Spy("o" + std::to_string(i + 1), c.ors[i], &log);
+    for (std::size_t i = 0; i < c.ands.size(); ++i) collection *= Spy(Numbered("a", i + 1), c.ands[i], &log);
+    for (std::size_t i = 0; i < c.ors.size(); ++i) collection += Spy(Numbered("o", i + 1), c.ors[i], &log);
     EXPECT_EQ(Evaluate(collection, {}), c.holds) << c.asked;
     EXPECT_EQ(log, c.asked);
   }
@@ -350,8 +353,7 @@ TEST_F(CtxBarConditions, EachKindDiffersFromAnotherOfItsKindByItsOwnFields) {
       {"in sheet", ZYNQrlCtxBarConditionIsInCurrentSheet() != ZYNQrlCtxBarConditionIsInCurrentSheet(), false},
       {"in sheet, negation",
        ZYNQrlCtxBarConditionIsInCurrentSheet() != negated(ZYNQrlCtxBarConditionIsInCurrentSheet()), true},
-      {"sheet empty", ZYNQrlCtxBarConditionIsCurrentSheetEmpty() != ZYNQrlCtxBarConditionIsCurrentSheetEmpty(),
-       false},
+      {"sheet empty", ZYNQrlCtxBarConditionIsCurrentSheetEmpty() != ZYNQrlCtxBarConditionIsCurrentSheetEmpty(), false},
       {"sheet empty, negation",
        ZYNQrlCtxBarConditionIsCurrentSheetEmpty() != negated(ZYNQrlCtxBarConditionIsCurrentSheetEmpty()), true},
   };
@@ -384,9 +386,10 @@ TEST_F(CtxBarConditions, TheCountConditionCountsEveryElement) {
   for (const Case& c : cases)
     for (std::size_t size = 0; size < selections.size(); ++size) {
       Number number(c.count, c.criteria);
-      bool expected = std::find(c.holdsForSizes.begin(), c.holdsForSizes.end(), static_cast<int>(size)) !=
-                      c.holdsForSizes.end();
-      EXPECT_EQ(number.Evaluate(*Snapshot(selections[size])), expected ? 1 : 0) << c.count << "/" << c.criteria << "/" << size;
+      bool expected =
+          std::find(c.holdsForSizes.begin(), c.holdsForSizes.end(), static_cast<int>(size)) != c.holdsForSizes.end();
+      EXPECT_EQ(number.Evaluate(*Snapshot(selections[size])), expected ? 1 : 0)
+          << c.count << "/" << c.criteria << "/" << size;
     }
 }
 
@@ -510,10 +513,9 @@ TEST_F(CtxBarConditions, TheEmptySheetConditionReportsWhatItCannotFindAndDoesNot
       {"nothing UI-active", [](CtxBarDocument& t) { t.SetUIActive(nullptr); }, 0, 1, 0},
       {"a sheet UI-active", [](CtxBarDocument& t) { t.SetUIActive(t.sheet1); }, 0, 1, 0},
       {"no current sheet", [](CtxBarDocument& t) { t.SetCurrentSheet(nullptr); }, 0, 1, 0},
-      {"a sheet of one view",
-       [](CtxBarDocument& t) { t.sheet1->Get<sim::drafting::SheetFacet>()->views.pop_back(); }, 0, 0, 1},
-      {"a current sheet without views",
-       [](CtxBarDocument& t) { t.sheet1->Remove(IID_ZYNIDftSheetViews); }, 0, 1, 0},
+      {"a sheet of one view", [](CtxBarDocument& t) { t.sheet1->Get<sim::drafting::SheetFacet>()->views.pop_back(); },
+       0, 0, 1},
+      {"a current sheet without views", [](CtxBarDocument& t) { t.sheet1->Remove(IID_ZYNIDftSheetViews); }, 0, 1, 0},
       {"a detail sheet without main view",
        [](CtxBarDocument& t) {
          t.SetCurrentSheet(t.details);

@@ -52,7 +52,9 @@ class CtxBarModel : public ::testing::Test {
   }
   void SetUp() override { RecordingAction::Clear(); }
 
-  static Ref<ZYNQrlCtxBarCSOState> NewSnapshot() { return Ref<ZYNQrlCtxBarCSOState>::Adopt(new ZYNQrlCtxBarCSOState()); }
+  static Ref<ZYNQrlCtxBarCSOState> NewSnapshot() {
+    return Ref<ZYNQrlCtxBarCSOState>::Adopt(new ZYNQrlCtxBarCSOState());
+  }
   static ZYNQrlCtxBarCSOElem* ElementOf(ZYNQrlCtxBarCSOState& snapshot, int index) {
     return static_cast<ZYNQrlCtxBarCSOElem*>(snapshot.elements[index]);
   }
@@ -161,8 +163,7 @@ TEST_F(CtxBarModel, CommandsCompareTheirNamesAndConditionsOnly) {
       ZYNQrlCtxBarConditionNumber(1, ZYNQrlCtxBarConditionNumber::Equal) * ZYNQrlCtxBarConditionNumber(0, {});
   const ZYNQrlCtxBarConditionCollection sameContent =
       ZYNQrlCtxBarConditionNumber(1, ZYNQrlCtxBarConditionNumber::Equal) * ZYNQrlCtxBarConditionNumber(0, {});
-  Ref<ZYNQrlCtxBarCommand> base =
-      Ref<ZYNQrlCtxBarCommand>::Adopt(new ZYNQrlCtxBarCommand("Hdr", 0, shared, nullptr));
+  Ref<ZYNQrlCtxBarCommand> base = Ref<ZYNQrlCtxBarCommand>::Adopt(new ZYNQrlCtxBarCommand("Hdr", 0, shared, nullptr));
   struct Case {
     const char* what;
     ZYNQrlCtxBarCommand* other;

@@ -287,7 +287,8 @@ TEST_F(WorkbenchBar, TheMainBarPlacesTheItemsWhoseConditionsHoldAfterTheSketcher
        [](WorkbenchBar& t) {
          t.Select({t.front2});
          AllowPlugIn::answers[kSection] = {1};
-         for (const char* h : {"ContextBar_DrwSectView", "ContextBar_DrwSectCutView", "ContextBar_DrwAlignedSectCutView"})
+         for (const char* h :
+              {"ContextBar_DrwSectView", "ContextBar_DrwSectCutView", "ContextBar_DrwAlignedSectCutView"})
            sim::menu::UnregisterHeader(h);
        },
        "starter ContextBar_DrwAlignedSectView -> ContextBar_DrwAlignedSectView\n"},
@@ -367,8 +368,8 @@ TEST_F(WorkbenchBar, ThePreferenceAtZeroSwitchesTheBarOffAndAMissingOrMistypedOn
          sim::settings::Preferences("DraftingSession").WritePreference("ContextBarCustoAvailability", &on, 1);
        },
        full},
-      {"a text", [] { sim::settings::Preferences("DraftingSession").WritePreference("ContextBarCustoAvailability", "0"); },
-       full},
+      {"a text",
+       [] { sim::settings::Preferences("DraftingSession").WritePreference("ContextBarCustoAvailability", "0"); }, full},
       {"at 0",
        [] {
          int off = 0;
@@ -474,8 +475,8 @@ class TestBar : public ZYNQrlWksAfrCtxBarAdapt {
 class LoggingAction : public ZYNIQrlCtxBarCommandAction {
  public:
   void Execute(ZYNQrlCtxBarCSOState& snapshot, ZYNString command) override {
-    log.push_back(std::string(command) + " " + std::to_string(snapshot.elements.Size()) + " row: " +
-                  std::to_string(sim::ctxbar::Items().size()));
+    log.push_back(std::string(command) + " " + std::to_string(snapshot.elements.Size()) +
+                  " row: " + std::to_string(sim::ctxbar::Items().size()));
   }
   static inline std::vector<std::string> log;
 };
@@ -539,10 +540,9 @@ TEST_F(WorkbenchBar, ActionsRunWhenTheirConditionHoldsBeforeTheirItemIsPlaced) {
   bar->Release();
   const std::size_t sketcher = std::string(kSketcherItem).size();
   const std::size_t a = std::string("starter A -> A\n").size();
-  EXPECT_EQ(LoggingAction::log,
-            (std::vector<std::string>{"A 2 row: " + std::to_string(sketcher),
-                                      "B 2 row: " + std::to_string(sketcher + a),
-                                      "C 2 row: " + std::to_string(sketcher + a)}));
+  EXPECT_EQ(LoggingAction::log, (std::vector<std::string>{"A 2 row: " + std::to_string(sketcher),
+                                                          "B 2 row: " + std::to_string(sketcher + a),
+                                                          "C 2 row: " + std::to_string(sketcher + a)}));
 }
 
 TEST_F(WorkbenchBar, TheMenuGetsTheSketchersMenuAndBrowserItemsWhenTheViewerBackgroundIsSelected) {
@@ -565,10 +565,11 @@ TEST_F(WorkbenchBar, TheMenuGetsTheSketchersMenuAndBrowserItemsWhenTheViewerBack
   EXPECT_TRUE(Available("ZYNDrwBrowserSheetHdr"));
 
   ZYNPutEnv("ZYN_VB_LA", "1");
-  const std::string withView = "container DisplaySubMenu\n"
-                               "  starter ZYNDrwBrowserSheetStr -> ZYNDrwBrowserSheetHdr\n"
-                               "  starter ZYNQrlBrowserViewStr -> ZYNDrwBrowserViewHdr\n"
-                               "starter SketcherMenuItem -> SketcherHdr\n";
+  const std::string withView =
+      "container DisplaySubMenu\n"
+      "  starter ZYNDrwBrowserSheetStr -> ZYNDrwBrowserSheetHdr\n"
+      "  starter ZYNQrlBrowserViewStr -> ZYNDrwBrowserViewHdr\n"
+      "starter SketcherMenuItem -> SketcherHdr\n";
   EXPECT_EQ(menu(), withView);
   EXPECT_EQ(menu("MainViewer_CtxId", "DrwBG_AfrCtxBar"), withView);
   manager->sheet = details;

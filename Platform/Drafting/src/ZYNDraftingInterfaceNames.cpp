@@ -13,5 +13,6 @@ template <class... Itf>
 bool Name() {
   return (... && (ZYNInterfaceMeta(Itf::InterfaceName(), Itf::ClassId()) != nullptr));
 }
-[[maybe_unused]] const bool g_named = Name<ZYNIDrawing, ZYNISheet, ZYNIView, ZYNI2DDetail, ZYNI2DWFGeometry, ZYNI2DAxis>();
+[[maybe_unused]] const bool g_named =
+    Name<ZYNIDrawing, ZYNISheet, ZYNIView, ZYNI2DDetail, ZYNI2DWFGeometry, ZYNI2DAxis>();
 }  // namespace

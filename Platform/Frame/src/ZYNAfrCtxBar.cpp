@@ -231,7 +231,8 @@ void RemoveComponent(const std::string& path) {
   Bar& bar = Bar::Get();
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) {
-    std::erase_if(bar.roots, [&](const ZYNBaseUnknown_var& c) { return static_cast<Component*>(c.get())->name == path; });
+    std::erase_if(bar.roots,
+                  [&](const ZYNBaseUnknown_var& c) { return static_cast<Component*>(c.get())->name == path; });
     return;
   }
   if (Component* parent = bar.At(path.substr(0, slash)))

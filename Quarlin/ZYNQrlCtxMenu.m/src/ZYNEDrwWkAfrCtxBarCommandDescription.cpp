@@ -65,8 +65,7 @@ void AppendTo(ZYNOmxBaseVector& vector, ZYNBaseUnknown* item) {
 }
 }  // namespace
 
-ZYNEDrwWkAfrCtxBarCommandDescription::ZYNEDrwWkAfrCtxBarCommandDescription(unsigned char model,
-                                                                           unsigned char templates,
+ZYNEDrwWkAfrCtxBarCommandDescription::ZYNEDrwWkAfrCtxBarCommandDescription(unsigned char model, unsigned char templates,
                                                                            unsigned char second)
     : ZYNQrlWksAfrCtxBarAdapt(templates, second) {
   if (model) DeclareModel();
@@ -92,7 +91,8 @@ void ZYNEDrwWkAfrCtxBarCommandDescription::DeclareModel() {
         AppendTo(_model, list);
         break;
       case Kind::ListCommand:
-        if (list) AppendTo(list->commands, new ZYNQrlCtxBarCommand(item.name, item.force, ConditionOf(item.when), nullptr));
+        if (list)
+          AppendTo(list->commands, new ZYNQrlCtxBarCommand(item.name, item.force, ConditionOf(item.when), nullptr));
         break;
     }
   }

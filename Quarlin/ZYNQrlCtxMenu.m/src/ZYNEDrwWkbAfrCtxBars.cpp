@@ -4,7 +4,7 @@
 
 // One bar: its record on its late type, its constructor flags (model,
 // templates, second), its factory and its entry in the dictionary.
-#define ZYNQRL_WORKBENCH_BAR(Cls, LateType, Model, Templates, Second)                                        \
+#define ZYNQRL_WORKBENCH_BAR(Cls, LateType, Model, Templates, Second)                                         \
   ZYN_IMPLEMENT_CLASS(Cls, ZYNMetaKind_DataExtension, ZYNAdapterAfrCtxBar::MetaObject(), LateType, "Quarlin") \
   Cls::Cls() : ZYNEDrwWkAfrCtxBarCommandDescription(Model, Templates, Second) {}                              \
   Cls::~Cls() = default;                                                                                      \

@@ -311,8 +311,8 @@ unsigned char ZYNQrlCtxBarConditionViewLock::Evaluate(ZYNQrlCtxBarCSOState& snap
   // Locked only when the objects that tell their lock agree on it: a status
   // that is a failure (none told it) or a mix holds no lock.
   int value = 0;
-  HRESULT status =
-      ZYNDrwPropertiesServices::GetPropertyStatusAsInteger(leaves, IID_ZYNIDftInheritedViewLock, &GetLockViewStatus, value);
+  HRESULT status = ZYNDrwPropertiesServices::GetPropertyStatusAsInteger(leaves, IID_ZYNIDftInheritedViewLock,
+                                                                        &GetLockViewStatus, value);
   return SUCCEEDED(status) && value != 0 ? 1 : 0;
 }
 
