@@ -15,6 +15,7 @@
 #include "SimReset.h"
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
+#include "zynhost_bar.h"
 #include "zynhost_favourites.h"
 
 namespace {
@@ -37,6 +38,9 @@ const char* kUsage =
     "                  the drawing UI-active in the drafting workshop, and\n"
     "                  prints the contextual menu of the last one; the demo\n"
     "                  plays it for a view, a sheet and a text\n"
+    "  bar [OBJECT...]  selects the named objects (default: none) and prints the\n"
+    "                  row of the drafting workbench's context bar refilled for\n"
+    "                  them; the demo plays it for nothing, the drawing and a view\n"
     "  favourites [--star NAME] [--unstar NAME] [--settings DIR]\n"
     "                  a favourite combo of the sheet and view names: stars\n"
     "                  pressed as a user would, the lines printed; the stars\n"
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
       favourites.settingsFolder = argv[++i];
     } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
       command = arg;
-    } else if (arg == "menu") {
+    } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
     } else {
@@ -175,6 +179,12 @@ int main(int argc, char** argv) {
         host::PlayMenu(doc, {object});
       }
     if (command == "favourites") status = host::RunFavourites(doc, favourites);
+    if (command == "bar" && !host::PlayBar(doc, menuObjects)) status = 2;
+    if (command == "demo")
+      for (std::vector<std::string> selection : {std::vector<std::string>{}, {"Drawing1"}, {"Front view"}}) {
+        std::printf("\n");
+        host::PlayBar(doc, selection);
+      }
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

@@ -15,7 +15,6 @@
 #include "ZYNEditorManager.h"
 #include "ZYNIGenericFactory.h"
 #include "ZYNPLMEditabilityServices.h"
-#include "ZYNQueryByName.h"
 
 extern const IID IID_TestEditorFactory;
 const IID IID_TestEditorFactory = {0x7E574101, 0x0000, 0x0000, {0, 0, 0, 0, 0, 0, 0x41, 1}};
@@ -77,7 +76,7 @@ class Factory : public TestEditorFactory {
     ZYNBaseUnknown* made = _next == "Bare" ? new sim::Object("TestBare")
                                            : static_cast<ZYNBaseUnknown*>(new RecordingEditor(_next == "Picky"));
     void* answer = nullptr;
-    ZYNQueryInterfaceByName(made, ZYNString(interfaceName.ToUTF8()), &answer);
+    made->QueryInterfaceByName(interfaceName.ToUTF8().c_str(), &answer);
     made->Release();
     return static_cast<ZYNBaseUnknown*>(answer);
   }
@@ -160,16 +159,15 @@ TEST_F(EditPropertiesDialogTest, CancelCancelsAndAnEditorKeepingNothingGetsNoTab
   for (const std::string& c : g_calls) EXPECT_NE(c.rfind("Commit", 0), 0u) << c;
 }
 
-TEST_F(EditPropertiesDialogTest, QueryByNameKnowsDeclaredAndPlatformInterfaces) {
+TEST_F(EditPropertiesDialogTest, EditorsAnswerThePlatformInterfaceByName) {
   auto editor = sim::Ref<RecordingEditor>::Adopt(new RecordingEditor(false));
   void* p = nullptr;
-  ASSERT_EQ(ZYNQueryInterfaceByName(editor.get(), "ZYNIEditProperties", &p), S_OK);
+  ASSERT_EQ(editor->QueryInterfaceByName("ZYNIEditProperties", &p), S_OK);
   ZYNIEditProperties_var answered;
   answered.Attach(static_cast<ZYNIEditProperties*>(p));
   EXPECT_TRUE(answered);
-  EXPECT_EQ(ZYNQueryInterfaceByName(editor.get(), "ZYNINoSuchInterface", &p), E_NOINTERFACE);
+  EXPECT_EQ(editor->QueryInterfaceByName("ZYNINoSuchInterface", &p), E_NOINTERFACE);
   EXPECT_EQ(p, nullptr);
-  EXPECT_EQ(ZYNQueryInterfaceByName(nullptr, "ZYNIEditProperties", &p), E_INVALIDARG);
 }
 
 class EditabilityServicesTest : public ::testing::Test {

@@ -63,7 +63,10 @@ TEST_F(ContextualMenuInfos, InterfaceIsDeclaredWithItsIdentifierAndAnsweredThrou
   EXPECT_TRUE(infos->IsAKindOf("ZYNDftAnnotContextualMenuInfosAdapt"));
   EXPECT_TRUE(infos->IsAKindOf("ZYNDftContextualMenuInfosAdapt"));
   EXPECT_TRUE(infos->IsAKindOf("ZYNIDftContextualMenuInfos"));
-  EXPECT_FALSE(InfosOf(*sheet));  // a sheet without answers of its own
+  // An object of a late type without answers of its own (sheets and views
+  // have theirs).
+  sim::Ref<Object> frame = Object::Make("DrwFrame");
+  EXPECT_FALSE(InfosOf(*frame));
 }
 
 TEST_F(ContextualMenuInfos, DefaultsHaveNoOpinionAndLeaveTheOutputsAlone) {
@@ -282,7 +285,11 @@ class ViewTextAlignment : public ContextualMenuInfos {
     int n = 0;
     for (const ViewSetup& setup : setups) {
       std::string name = "View." + std::to_string(++n);
-      Object* view = setup.detail ? AddDetail(onSheet, name, setup.type) : AddView(onSheet, name, setup.type);
+      // Views of late type View have the library's answers: a view without
+      // answers is of a late type that has none.
+      Object* view = setup.detail  ? AddDetail(onSheet, name, setup.type)
+                     : setup.infos ? AddView(onSheet, name, setup.type)
+                                   : AddView(onSheet, name, setup.type, "View2DL");
       if (setup.infos) view->Add<BaseAnswers>()->locked = setup.locked;
       if (setup.hasText) view->Add<ViewTextAccessFacet>()->hasText = *setup.hasText;
     }

@@ -17,7 +17,6 @@
 #include "ZYNEditPropertiesDialog.h"
 #include "ZYNIGenericFactory.h"
 #include "ZYNQrlEditPropAdapt.h"
-#include "ZYNQueryByName.h"
 #include "ZynTest.h"
 
 extern const IID IID_TestPageFactory;
@@ -69,7 +68,7 @@ class PageFactory : public TestPageFactory {
   ZYNBaseUnknown* Create(const ZYNUnicodeString& interfaceName) override {
     auto* page = new TestPage();
     void* answer = nullptr;
-    ZYNQueryInterfaceByName(page, ZYNString(interfaceName.ToUTF8()), &answer);
+    page->QueryInterfaceByName(interfaceName.ToUTF8().c_str(), &answer);
     page->Release();
     return static_cast<ZYNBaseUnknown*>(answer);
   }

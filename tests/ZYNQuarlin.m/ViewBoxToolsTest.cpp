@@ -532,7 +532,6 @@ TEST_F(ViewBounds, FailingViewsAreSkippedAndFailingComponentsUnexpected) {
 TEST_F(ViewBounds, ViewTextIsHiddenAndShownOnceEach) {
   EXPECT_EQ(ZYNQrlViewBoxTools::HideViewText(view), S_FALSE);  // no view-text access
   EXPECT_EQ(ZYNQrlViewBoxTools::HideViewText(nullptr), S_FALSE);
-  view->Add<TestViewTextAccess>();
   sim::drafting::ViewTextAccessFacet& access = sim::drafting::AllowViewText(*view);
   EXPECT_EQ(ZYNQrlViewBoxTools::HideViewText(view), S_FALSE);  // no view text
   EXPECT_EQ(ZYNQrlViewBoxTools::ShowViewText(view), S_FALSE);

@@ -177,7 +177,6 @@ TEST_F(ViewContext, FailedComputationEndsAsNothingToBoundNotAsTheCallersBox) {
 }
 
 TEST_F(ViewContext, ViewTextIsLeftOutWithBit4AndShownAgain) {
-  view->Add<TestViewTextAccess>();
   sim::drafting::ViewTextAccessFacet& access = sim::drafting::AllowViewText(*view, true, {0, 10, -30, -5});
   ZYN2DBoundingBox box;
   EXPECT_EQ(Bounds(view, kCompute, box), S_OK);

@@ -1,6 +1,6 @@
 // Shared by the view-box and view-context tests: a drawing whose views carry
-// geometry, the test implementations that stand in for the library's
-// view-text access and for the 2D-layout context, and box helpers.
+// geometry, the test implementation that stands in for the 2D-layout
+// context, and box helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@
 #include "ZYN2DBoundingBox.h"
 #include "ZYNDrwCoordConverter.h"
 #include "ZYNIDbsContextSpecific.h"
-#include "ZYNIDbsViewTextAccess.h"
 #include "ZYNIDbsViewsOfComponent.h"
-#include "ZYNIDrwViewTextAccess.h"
 
 namespace viewgeometry {
 
@@ -44,27 +42,6 @@ inline ::testing::AssertionResult Near(const ZYN2DBoundingBox& actual, const Box
     return ::testing::AssertionFailure() << a << " instead of " << expected;
   return ::testing::AssertionSuccess();
 }
-
-// The library's view-text access as the view-text implementation will give
-// it, over the platform's one view text per view.
-class TestViewTextAccess : public ZYNIDbsViewTextAccess {
- public:
-  HRESULT AddViewText(ZYNBaseUnknown_var& viewText, const ZYNPathElement*) override {
-    ZYNIDrwViewTextAccess_var access = sim::OwnerOf(this);
-    if (!access || FAILED(access->CreateViewText())) return E_FAIL;
-    return access->GetViewText(viewText);
-  }
-  HRESULT GetViewText(ZYNBaseUnknown_var& viewText) override {
-    viewText = nullptr;
-    ZYNIDrwViewTextAccess_var access = sim::OwnerOf(this);
-    return access ? access->GetViewText(viewText) : E_UNEXPECTED;
-  }
-  HRESULT HasViewText() override {
-    ZYNBaseUnknown_var text;
-    return GetViewText(text) == S_OK && text ? S_OK : S_FALSE;
-  }
-  bool IsDraftingView() override { return true; }
-};
 
 // The context of an object the library registers none for (2D-layout views
 // and sections): its converter is based on the object itself.

@@ -1,15 +1,28 @@
-// Units of the panels: the session's length unit and conversions to and from
-// the MKS unit.
+// Units of the panels: the session's length unit and conversions between a
+// drafting unit and the MKS base (metres for lengths, radians for angles).
 #pragma once
 
-// A length unit, by code: 0 millimetre (the unit lengths are stored in),
-// 1 centimetre, 2 metre, 3 inch, 4 foot.
+// A drafting unit, by the code that lengths and angles travel with.
 using ZYNDfuUnit = int;
-constexpr ZYNDfuUnit ZYNDfuMillimetre = 0;
-constexpr ZYNDfuUnit ZYNDfuCentimetre = 1;
+constexpr ZYNDfuUnit ZYNDfuMillimetre = 0;  // the unit lengths are stored in
+constexpr ZYNDfuUnit ZYNDfuInch = 1;
 constexpr ZYNDfuUnit ZYNDfuMetre = 2;
-constexpr ZYNDfuUnit ZYNDfuInch = 3;
-constexpr ZYNDfuUnit ZYNDfuFoot = 4;
+constexpr ZYNDfuUnit ZYNDfuCentimetre = 3;
+constexpr ZYNDfuUnit ZYNDfuKilometre = 4;
+constexpr ZYNDfuUnit ZYNDfuFoot = 5;
+// Feet and inches, shown with fractions of 1/64, of 1/16 or decimally; the
+// number they hold is a length in inches.
+constexpr ZYNDfuUnit ZYNDfuFeetInchF64 = 6;
+constexpr ZYNDfuUnit ZYNDfuFeetInchF16 = 7;
+constexpr ZYNDfuUnit ZYNDfuFeetInchDecimal = 8;
+constexpr ZYNDfuUnit ZYNDfuMicrometre = 9;
+constexpr ZYNDfuUnit ZYNDfuDegree = 10;  // the unit angles are stored in
+constexpr ZYNDfuUnit ZYNDfuRadian = 11;
+constexpr ZYNDfuUnit ZYNDfuGrade = 12;
+// The second and third field of a degree display: minutes and seconds.
+constexpr ZYNDfuUnit ZYNDfuMinute = 101;
+constexpr ZYNDfuUnit ZYNDfuSecond = 102;
+constexpr ZYNDfuUnit ZYNDfuNoUnit = 255;
 
 class ZYNDfuFrameToolbox {
  public:
@@ -24,8 +37,10 @@ class ZYNDfuFrameToolbox {
   // The length unit the user works in. `scale` and `flag` select the
   // unit's scaling; this stand-in has one unit for every scale.
   static ZYNDfuUnit GetLengthUnit(double scale, bool flag);
-  // A value in `unit` in metres; an unknown unit leaves the value unchanged.
+  // A value of `unit` in the MKS base (metres or radians); an unknown unit
+  // leaves the value unchanged.
   static double ConvertUnitToMKS(ZYNDfuUnit unit, double value);
-  // A value in metres in `unit`; an unknown unit leaves the value unchanged.
+  // A value of the MKS base in `unit`; an unknown unit leaves the value
+  // unchanged.
   static double ConvertMKSToUnit(ZYNDfuUnit unit, double value);
 };

@@ -22,6 +22,8 @@ class ZYNDrwCoordConverter {
   // Each answers E_FAIL, the output untouched, without a base view or when
   // the conversion has no answer (a sketch of parallel directions).
   HRESULT ViewToSheet(const ZYNMathPoint2D& view, ZYNMathPoint2D& sheet) const;
+  // The inverse of ViewToSheet; E_FAIL for a view of scale 0.
+  HRESULT SheetToView(const ZYNMathPoint2D& sheet, ZYNMathPoint2D& view) const;
   HRESULT ViewToSpace(const ZYNMathPoint2D& view, ZYNMathPoint& space) const;
   HRESULT SpaceToView(const ZYNMathPoint& space, ZYNMathPoint2D& view) const;
 

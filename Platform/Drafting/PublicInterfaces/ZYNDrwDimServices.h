@@ -9,4 +9,7 @@ class ZYNDrwDimServices {
   // The dimension system that holds the dimension, or null when it is in
   // none (or there is no dimension).
   static ZYNIDrwDimSystem_var DimensionInASystem(const ZYNIDrwDimDimension_var& dimension);
+  // The number of geometric elements the dimension is attached to (0 for
+  // none or no dimension).
+  static int GetParentsNbr(const ZYNIDrwDimDimension_var& dimension);
 };

@@ -1,7 +1,7 @@
 // An object that owns a 3D grid (a 2D-layout view or section).
 #pragma once
 
-#include "ZYNBaseUnknown.h"
+#include "ZYNMathPlane.h"
 
 extern const IID IID_ZYNIDibBansenOwner;
 
@@ -12,5 +12,7 @@ class ZYNIDibBansenOwner : public ZYNBaseUnknown {
   virtual HRESULT GetWorkingSupport(ZYNBaseUnknown_var& support, unsigned char option) = 0;
   // Whether the grid is shown.
   virtual bool GetGridDisplay() = 0;
+  // The plane of the owner (of its view) in space.
+  virtual HRESULT GetPlane(ZYNMathPlane& plane) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenOwner);

@@ -13,5 +13,17 @@ class ZYNIDibBansenProperties : public ZYNBaseUnknown {
   virtual HRESULT GetGridSize(ZYNMathPoint2D& corner1, ZYNMathPoint2D& corner2, int& sizeMode) = 0;
   // How far the grid runs past its automatic extent, on every side.
   virtual HRESULT GetOverrun(double& overrun) = 0;
+  // The label codes of the horizontal sides (bottom, top) and of the
+  // vertical ones (left, right): 0 first side only, 1 second side only, 2
+  // both, 3 none.
+  virtual HRESULT GetHorizontalLabels(int& code) = 0;
+  virtual HRESULT SetHorizontalLabels(int code) = 0;
+  virtual HRESULT GetVerticalLabels(int& code) = 0;
+  virtual HRESULT SetVerticalLabels(int code) = 0;
+  // Where the labels are measured from, kept as a number (2D-layout grids).
+  virtual HRESULT GetLabelPositionReference(int& reference) = 0;
+  virtual HRESULT SetLabelPositionReference(int reference) = 0;
+  // Gives the grid the extent between the two corners.
+  virtual HRESULT SetGridSize(const ZYNMathPoint2D& corner1, const ZYNMathPoint2D& corner2) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenProperties);

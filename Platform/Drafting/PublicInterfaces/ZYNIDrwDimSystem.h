@@ -14,7 +14,9 @@ class ZYNIDrwDimSystem : public ZYNBaseUnknown {
   virtual HRESULT Slot2() { return E_NOTIMPL; }
   // 3: the system's dimensions, in system order (the list is replaced).
   virtual HRESULT GetDimensions(ZYNListValZYNBaseUnknown_var& dimensions) = 0;
-  virtual HRESULT Slot4() { return E_NOTIMPL; }
+  // 4: the system type (1 a chain, 2 and 3 dimensions that share one
+  // reference element, 3 for cumulated ones).
+  virtual HRESULT GetSystemType(int& type) = 0;
   // 5: the system's first dimension.
   virtual HRESULT GetDimension(ZYNBaseUnknown_var& dimension) = 0;
 };

@@ -16,5 +16,12 @@ class ZYNIDrwDimValue : public ZYNBaseUnknown {
   virtual HRESULT GetValueOffset(double& along, double& across) = 0;
   // 3: the measured value: a length in millimetres, an angle in degrees.
   virtual double GetMeasuredValue() = 0;
+  virtual HRESULT Slot4() { return E_NOTIMPL; }
+  virtual HRESULT Slot5() { return E_NOTIMPL; }
+  // 6: the part of the value that shows the main value (answering
+  // ZYNIDrwDimValueComponent); E_FAIL and null when there is none.
+  virtual HRESULT GetMainComponent(ZYNBaseUnknown_var& component) = 0;
+  // 7: the part that shows the dual value, the same way.
+  virtual HRESULT GetDualComponent(ZYNBaseUnknown_var& component) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimValue);

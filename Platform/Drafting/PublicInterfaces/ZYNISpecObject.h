@@ -14,6 +14,8 @@ class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   // new reference), or null for a root.
   virtual ZYNBaseUnknown* GetFather() = 0;
   virtual ZYNUnicodeString GetDisplayName() = 0;
+  // The container that keeps the object's data (a new reference), or null.
+  virtual ZYNBaseUnknown* GetContainer() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISpecObject);
 using ZYNListValZYNISpecObject_var = ZYNListVal<ZYNISpecObject_var>;

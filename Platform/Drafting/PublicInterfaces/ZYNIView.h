@@ -23,5 +23,8 @@ class ZYNIView : public ZYNReservedSlots<ZYNBaseUnknown, 8> {
   virtual ZYNDrwViewType GetViewType() = 0;
   // The sheet that holds the view (a new reference), or null.
   virtual ZYNBaseUnknown* GetSheet() = 0;
+  // 0 when the view is in order (built and up to date), another number when
+  // it is not.
+  virtual int GetStatus() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIView);

@@ -40,6 +40,16 @@ HRESULT ZYNDrwCoordConverter::ViewToSheet(const ZYNMathPoint2D& view, ZYNMathPoi
   return S_OK;
 }
 
+HRESULT ZYNDrwCoordConverter::SheetToView(const ZYNMathPoint2D& sheet, ZYNMathPoint2D& view) const {
+  if (!_baseView || !(_scale != 0) || !std::isfinite(_scale)) return E_FAIL;
+  double c = std::cos(_angle);
+  double s = std::sin(_angle);
+  double dx = (sheet.x - _origin.x) / _scale;
+  double dy = (sheet.y - _origin.y) / _scale;
+  view = ZYNMathPoint2D(c * dx + s * dy, -s * dx + c * dy);
+  return S_OK;
+}
+
 HRESULT ZYNDrwCoordConverter::ViewToSpace(const ZYNMathPoint2D& view, ZYNMathPoint& space) const {
   if (!_baseView) return E_FAIL;
   space = _plane.GetOrigin() + _plane.GetFirstDirection() * view.x + _plane.GetSecondDirection() * view.y;

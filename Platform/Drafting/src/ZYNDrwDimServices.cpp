@@ -1,5 +1,6 @@
 #include "ZYNDrwDimServices.h"
 
+#include "ZYNIAnnGeometryConnection.h"
 #include "ZYNISpecObject.h"
 
 // A dimension of a system has the system as its father.
@@ -9,4 +10,15 @@ ZYNIDrwDimSystem_var ZYNDrwDimServices::DimensionInASystem(const ZYNIDrwDimDimen
   ZYNBaseUnknown_var father;
   father.Attach(spec->GetFather());
   return ZYNIDrwDimSystem_var(father.get());
+}
+
+// The parents are the elements its own geometry connection lists.
+int ZYNDrwDimServices::GetParentsNbr(const ZYNIDrwDimDimension_var& dimension) {
+  if (!dimension) return 0;
+  ZYNBaseUnknown_var connection;
+  if (FAILED(dimension->GetGeometryConnection(connection))) return 0;
+  ZYNIAnnGeometryConnection_var geometry(connection.get());
+  ZYNListValZYNBaseUnknown_var parents;
+  if (!geometry || FAILED(geometry->GetConnectedGeometry(parents))) return 0;
+  return parents.Size();
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ZYNPLMEditabilityUIServices.h"
-#include "ZYNQueryByName.h"
+#include "ZYNListPtrIUnknown.h"
 
 class ZYNPLMEditabilityServices {
  public:

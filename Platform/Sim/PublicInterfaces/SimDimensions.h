@@ -37,23 +37,34 @@ using Point = ZYNMathPoint2D;
 class ExtensionLineFacet : public ZYNIDrwDimExtensionLine {
  public:
   void GetPoints(double (&first)[2], double (&second)[2], double (&third)[2]) override;
+  unsigned char IsFunnelOn() override { return funnelOn ? 1 : 0; }
   std::array<Point, 3> points{};
+  bool funnelOn = false;
 };
 
 class DimensionLineFacet : public ZYNIDrwDimDimensionLine {
  public:
   void GetPoints(double (&first)[2], double (&second)[2], double (&third)[2]) override;
+  HRESULT GetSymbolCount(int& count) override;
   std::array<Point, 3> points{};
+  int symbolCount = 2;
+  HRESULT symbolCountAnswer = S_OK;
 };
 
+// The main and dual parts are objects answering ZYNIDrwDimValueComponent
+// (null: the value has no such part).
 class ValueFacet : public ZYNIDrwDimValue {
  public:
   HRESULT GetValueOffset(double& alongOut, double& acrossOut) override;
   double GetMeasuredValue() override { return value; }
+  HRESULT GetMainComponent(ZYNBaseUnknown_var& out) override;
+  HRESULT GetDualComponent(ZYNBaseUnknown_var& out) override;
   double value = 0;
   double along = 0;
   double across = 0;
   HRESULT offsetAnswer = S_OK;
+  Ref<Object> mainPart;
+  Ref<Object> dualPart;
 };
 
 // A null member stands for an object the dimension does not have: the
@@ -71,7 +82,7 @@ class DimensionFacet : public ZYNIDrwDimDimension {
   Ref<Object> dimensionLine;
   Ref<Object> value;
 
- private:
+  // A handle to the object; E_FAIL for none.
   static HRESULT Give(const Ref<Object>& object, ZYNBaseUnknown_var& out);
 };
 
@@ -141,6 +152,8 @@ class DimSystemFacet : public ZYNIDrwDimSystem {
  public:
   ~DimSystemFacet() override;
   HRESULT GetDimensions(ZYNListValZYNBaseUnknown_var& out) override;
+  // The type of the system's model facet.
+  HRESULT GetSystemType(int& type) override;
   HRESULT GetDimension(ZYNBaseUnknown_var& out) override;
   std::vector<Ref<ZYNBaseUnknown>> dimensions;
   HRESULT listAnswer = S_OK;

@@ -24,7 +24,9 @@ class SpecObjectFacet : public ZYNISpecObject {
  public:
   ZYNBaseUnknown* GetFather() override;
   ZYNUnicodeString GetDisplayName() override;
+  ZYNBaseUnknown* GetContainer() override;
   Object* father = nullptr;  // not owned
+  Ref<ZYNBaseUnknown> container;
 };
 
 // What makes a drawing a 2D layout.
@@ -74,8 +76,10 @@ class ViewFacet : public ZYNIView {
  public:
   ZYNDrwViewType GetViewType() override { return viewType; }
   ZYNBaseUnknown* GetSheet() override;
+  int GetStatus() override { return status; }
   ZYNDrwViewType viewType = ZYNDrwViewFront;
   Object* sheet = nullptr;  // not owned
+  int status = 0;
 };
 
 class DetailFacet : public ZYNI2DDetail {

@@ -47,6 +47,9 @@ class SketchFacet : public ZYNISketch {
   HRESULT answer = S_OK;
   HRESULT GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) override;
   Ref<ZYNBaseUnknown> axis;  // the reference elements (an object answering ZYNI2DAxis), or none
+  // Those of `components` that answer the named interface, in order.
+  HRESULT GetComponents(const ZYNString& typeName, ZYNListValZYNBaseUnknown_var& out) override;
+  std::vector<Ref<ZYNBaseUnknown>> components;
 };
 
 class ClippingFacet : public ZYNI2DLClipping {
@@ -155,6 +158,9 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   int lastOption = -1;    // the option of the last call
   bool GetGridDisplay() override { return displayed; }
   bool displayed = false;
+  HRESULT GetPlane(ZYNMathPlane& planeOut) override;
+  ZYNMathPlane plane;
+  HRESULT planeAnswer = S_OK;  // a failure leaves the output untouched
 };
 
 }  // namespace sim::drafting

@@ -3,9 +3,12 @@
 
 #include "SimGuard.h"
 
+#include <optional>
+
 #include "SimObject.h"
 #include "ZYNIGSMCartesianGrid.h"
 #include "ZYNIGSMWorkingSupport.h"
+#include "ZYNMathPlane.h"
 
 namespace sim::sketcher {
 
@@ -14,6 +17,9 @@ class WorkingSupportFacet : public ZYNIGSMWorkingSupport {
   HRESULT GetGrid(ZYNBaseUnknown_var& gridOut) override;
   Ref<ZYNBaseUnknown> grid;
   HRESULT answer = S_OK;
+  // Where the support lies (what ZYNDibBansenToolbox::GetWosPlane gives);
+  // without one GetWosPlane fails.
+  std::optional<ZYNMathPlane> plane;
 };
 
 class CartesianGridFacet : public ZYNIGSMCartesianGrid {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "SimObject.h"
@@ -37,6 +38,7 @@ struct Parameter {
 
 class StandardFacet : public ZYNIDrwStandard {
  public:
+  HRESULT GetIdentifierText(wchar_t*& text) override;
   HRESULT GetTextValue(const char* key, int position, ZYNUnicodeString& text) override;
   HRESULT GetTextValues(const char* key, ZYNUnicodeString** texts, int flag) override;
   HRESULT GetRealValues(const char* key, double* values, int flag) override;
@@ -51,6 +53,9 @@ class StandardFacet : public ZYNIDrwStandard {
 
   std::map<std::string, Parameter> parameters;
   int version = 120;
+  // The identifier text; none: the operation fails. (A text the caller
+  // does not free shows in the leak check of the sanitizer build.)
+  std::optional<std::wstring> identifier;
   // What the 24th operation answers; must not be the standard's own object.
   Ref<ZYNBaseUnknown> annotationStandard;
 };
@@ -71,12 +76,42 @@ struct Section {
   int countOverride = -1;  // when 0 or more, the number of entries the section claims
 };
 
+// A description's parameters by key; each is read back with AsInteger,
+// AsDouble or neither (a text).
+using DescriptionValue = std::variant<int, double, std::string>;
+using Description = std::map<std::string, DescriptionValue>;
+
+// An integer parameter read through a descriptor. A failing answer still
+// writes the value, as a read that failed half-way may.
+struct IntegerParameter {
+  int value = 0;
+  HRESULT answer = S_OK;
+};
+
 class AnnotationStandardFacet : public ZYNIAnnotationStandard {
  public:
+  HRESULT ReadParameter(ZYNDrwStdParameterDescriptor* descriptor, int* value, int* work, int flag) override;
   int GetNumberOfEntries(const char* section) override;
   HRESULT GetEntryName(const char* section, int position, ZYNUnicodeString& name) override;
   ZYNDrwSTDValue* GetEntry(const char* section, int position) override;
+  ZYNDrwDescription* GetDescription(const char* section, const ZYNUnicodeString& name) override;
+
+  // A numerical-display description ("FNBFAC" fields, "FUNITE" base unit,
+  // "FAMUAS" factor, "FFACTR_1".."FFACTR_3" field factors, "FTYFOR" 1 for a
+  // length and 2 for an angle base unit); gives it for further keys.
+  Description& AddNumericalDisplay(const std::string& name, int baseUnit, double factor,
+                                   std::vector<double> fieldFactors = {1.0});
+  // A tolerance description ("TolType" format, "TolDispFact" display factor).
+  Description& AddTolerance(const std::string& name, int format, double displayFactor = 1.0);
+
   std::map<std::string, Section> sections;
+  // Descriptions by section and name (names compare exactly).
+  std::map<std::string, std::map<std::string, Description>> descriptions;
+  // Integer parameters by their 8-character name.
+  std::map<std::string, IntegerParameter> integerParameters;
+  // Each descriptor as it reached the platform, in order. After copying it
+  // the platform scribbles over the descriptor's integers.
+  std::vector<ZYNDrwStdParameterDescriptor> parameterReads;
 
  private:
   const Entry* Find(const char* section, int position) const;
@@ -85,7 +120,12 @@ class AnnotationStandardFacet : public ZYNIAnnotationStandard {
 class StandardContentFacet : public ZYNIDibStandardContent {
  public:
   HRESULT GetNumericalDisplays(ZYNDibStdDescriptionList& records) override;
+  HRESULT GetNumericalDisplayDescription(const ZYNUnicodeString& name, ZYNDibStdDescriptionRecordPtr& record) override;
   HRESULT GetTolerances(ZYNDibStdDescriptionList& records) override;
+  HRESULT GetToleranceDescription(const ZYNUnicodeString& name, ZYNDibStdDescriptionRecordPtr& record) override;
+  // Appends a whole record.
+  void AddNumericalDisplay(const ZYNDibStdDescriptionRecord& record);
+  void AddTolerance(const ZYNDibStdDescriptionRecord& record);
   // Appends a record (`null` appends a null record).
   void AddNumericalDisplay(const std::string& name, int kind, bool null = false);
   void AddTolerance(const std::string& name, int kind, bool null = false);
@@ -145,7 +185,13 @@ void RemoveFontList();
 // The unit GetLengthUnit answers (millimetre after a reset).
 void SetLengthUnit(ZYNDfuUnit unit);
 
-// Entries of annotation standards handed out and not yet deleted.
+// Entries of annotation standards handed out and not yet deleted (values of
+// descriptions included).
 long LiveEntries();
+// Descriptions handed out and not yet given back.
+long LiveDescriptions();
+// Makes ZYNAnnStandardDescriptionServices::RetrieveToleranceDisplayFactor
+// answer `failure` for descriptions it would read (S_OK: read them).
+void FailToleranceDisplayFactor(HRESULT failure);
 
 }  // namespace sim::standard

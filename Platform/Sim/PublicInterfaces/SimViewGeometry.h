@@ -7,6 +7,7 @@
 
 #include "SimGuard.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,23 +63,44 @@ class Axis2DFacet : public ZYNI2DAxis {
   Ref<ZYNBaseUnknown> origin, hDirection, vDirection;
 };
 
-// One view text per view; creating it adds an element of late type
-// "AnnViewText" with the extent `newTextExtent` to the view.
+// One view text per view; creating it adds a view text to the view
+// (AddViewTextElement: late type "AnnViewText", the extent `newTextExtent`,
+// the characters `newText`). A failing `createAnswer` creates nothing.
 class ViewTextAccessFacet : public ZYNIDrwViewTextAccess {
  public:
   HRESULT GetViewText(ZYNBaseUnknown_var& textOut) override;
   HRESULT CreateViewText() override;
   Object* text = nullptr;  // an element of the view, owned by it
   ZYN2DBoundingBox newTextExtent{0, 10, -5, 0};
+  std::string newText = "VIEW";
+  HRESULT createAnswer = S_OK;
+  int created = 0;                             // view texts made so far
+  std::function<void(Object& text)> onCreate;  // dresses each new view text
 };
 
 class BansenPropertiesFacet : public ZYNIDibBansenProperties {
  public:
   HRESULT GetGridSize(ZYNMathPoint2D& corner1Out, ZYNMathPoint2D& corner2Out, int& sizeModeOut) override;
   HRESULT GetOverrun(double& overrunOut) override;
+  HRESULT GetHorizontalLabels(int& codeOut) override;
+  HRESULT SetHorizontalLabels(int code) override;
+  HRESULT GetVerticalLabels(int& codeOut) override;
+  HRESULT SetVerticalLabels(int code) override;
+  HRESULT GetLabelPositionReference(int& referenceOut) override;
+  HRESULT SetLabelPositionReference(int reference) override;
+  HRESULT SetGridSize(const ZYNMathPoint2D& corner1In, const ZYNMathPoint2D& corner2In) override;
   ZYNMathPoint2D corner1, corner2;
   int sizeMode = 0;
   double overrun = 0;
+  int horizontalLabels = 2;
+  int verticalLabels = 2;
+  bool labelReadsSilent = false;  // the label reads answer S_OK and write nothing
+  int positionReference = 0;
+  HRESULT referenceReadAnswer = S_OK;   // a failure leaves the output untouched
+  HRESULT referenceWriteAnswer = S_OK;  // a failure writes nothing
+  // Every write, in order: "horizontal=2", "vertical=0", "reference=1",
+  // "size=(x1,y1)-(x2,y2)".
+  std::vector<std::string> writes;
 };
 
 // Makes the view stand at `origin` of its sheet, turned by `angle` radians

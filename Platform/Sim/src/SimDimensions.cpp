@@ -56,6 +56,15 @@ void DimensionLineFacet::GetPoints(double (&first)[2], double (&second)[2], doub
   Copy(points, first, second, third);
 }
 
+HRESULT DimensionLineFacet::GetSymbolCount(int& count) {
+  if (FAILED(symbolCountAnswer)) return symbolCountAnswer;
+  count = symbolCount;
+  return S_OK;
+}
+
+HRESULT ValueFacet::GetMainComponent(ZYNBaseUnknown_var& out) { return DimensionFacet::Give(mainPart, out); }
+HRESULT ValueFacet::GetDualComponent(ZYNBaseUnknown_var& out) { return DimensionFacet::Give(dualPart, out); }
+
 HRESULT DimensionFacet::Give(const Ref<Object>& object, ZYNBaseUnknown_var& out) {
   out = object.get();
   return out ? S_OK : E_FAIL;
@@ -119,6 +128,11 @@ HRESULT DimSystemFacet::GetDimensions(ZYNListValZYNBaseUnknown_var& out) {
   if (FAILED(listAnswer)) return listAnswer;
   for (const Ref<ZYNBaseUnknown>& d : dimensions) out.Append(ZYNBaseUnknown_var(d.get()));
   return S_OK;
+}
+HRESULT DimSystemFacet::GetSystemType(int& type) {
+  auto* model = system ? system->Get<DimSystemMdlFacet>() : nullptr;
+  if (!model) return E_FAIL;
+  return model->GetSystemType(type);
 }
 HRESULT DimSystemFacet::GetDimension(ZYNBaseUnknown_var& out) {
   out = nullptr;

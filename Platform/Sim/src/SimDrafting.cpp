@@ -16,6 +16,10 @@ Object* NewSpecObject(const std::string& lateType, const std::string& name, Obje
 }  // namespace
 
 ZYNBaseUnknown* SpecObjectFacet::GetFather() { return NewReference(father); }
+ZYNBaseUnknown* SpecObjectFacet::GetContainer() {
+  if (container) container->AddRef();
+  return container.get();
+}
 ZYNUnicodeString SpecObjectFacet::GetDisplayName() {
   Object* o = OwnerOf(this);
   return ZYNUnicodeString(o ? o->name : std::string());

@@ -19,6 +19,16 @@ HRESULT SketchFacet::GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) {
   return S_OK;
 }
 
+HRESULT SketchFacet::GetComponents(const ZYNString& typeName, ZYNListValZYNBaseUnknown_var& out) {
+  for (const Ref<ZYNBaseUnknown>& component : components) {
+    void* p = nullptr;
+    if (!component || FAILED(component->QueryInterfaceByName(typeName.c_str(), &p))) continue;
+    static_cast<ZYNBaseUnknown*>(p)->Release();
+    out.Append(ZYNBaseUnknown_var(component.get()));
+  }
+  return S_OK;
+}
+
 HRESULT ClippingFacet::GetClippingType(int& type) {
   if (FAILED(answer)) return answer;
   type = clippingType;
@@ -111,6 +121,11 @@ HRESULT BansenOwnerFacet::GetWorkingSupport(ZYNBaseUnknown_var& supportOut, unsi
   lastOption = option;
   supportOut = support.get();
   return answer;
+}
+
+HRESULT BansenOwnerFacet::GetPlane(ZYNMathPlane& planeOut) {
+  if (SUCCEEDED(planeAnswer)) planeOut = plane;
+  return planeAnswer;
 }
 
 }  // namespace sim::drafting

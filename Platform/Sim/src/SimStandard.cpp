@@ -1,6 +1,7 @@
 #include "SimStandard.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sim::standard {
 
@@ -56,6 +57,15 @@ HRESULT StandardFacet::GetDescription(const char* key, int& typeCode, int& value
   return S_OK;
 }
 
+HRESULT StandardFacet::GetIdentifierText(wchar_t*& text) {
+  text = nullptr;
+  if (!identifier) return E_FAIL;
+  text = new wchar_t[identifier->size() + 1];
+  std::copy(identifier->begin(), identifier->end(), text);
+  text[identifier->size()] = L'\0';
+  return S_OK;
+}
+
 HRESULT StandardFacet::GetAnnotationStandard(ZYNBaseUnknown*& out) {
   out = NewReference(annotationStandard.get());
   return out ? S_OK : E_FAIL;
@@ -105,6 +115,86 @@ ZYNDrwSTDValue* AnnotationStandardFacet::GetEntry(const char* section, int posit
   return new ZYNDrwSTDValue(e->kind);
 }
 
+HRESULT AnnotationStandardFacet::ReadParameter(ZYNDrwStdParameterDescriptor* descriptor, int* value, int* work, int) {
+  if (!descriptor || !value) return E_INVALIDARG;
+  parameterReads.push_back(*descriptor);
+  std::string name(descriptor->name, sizeof descriptor->name);
+  for (std::int32_t& field : descriptor->fields) field = -7;
+  if (work) *work = 0;
+  auto it = integerParameters.find(name);
+  if (it == integerParameters.end()) return E_FAIL;
+  *value = it->second.value;
+  return it->second.answer;
+}
+
+ZYNDrwDescription* AnnotationStandardFacet::GetDescription(const char* section, const ZYNUnicodeString& name) {
+  if (!section) return nullptr;
+  auto inSection = descriptions.find(section);
+  if (inSection == descriptions.end()) return nullptr;
+  auto found = inSection->second.find(name.ToUTF8());
+  if (found == inSection->second.end()) return nullptr;
+  ZYNDrwDescription* description =
+      std::strcmp(section, "NUMERICAL_DISPLAY") == 0 ? new ZYNDrwNumDispDescr() : new ZYNDrwDescription();
+  for (const auto& [key, value] : found->second) {
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::string>)
+            description->SetParameter(key, ZYNDrwSTDValue(ZYNUnicodeString(v)), ZYNUnicodeString(key));
+          else
+            description->SetParameter(key, ZYNDrwSTDValue(v), ZYNUnicodeString(key));
+        },
+        value);
+  }
+  return description;
+}
+
+Description& AnnotationStandardFacet::AddNumericalDisplay(const std::string& name, int baseUnit, double factor,
+                                                          std::vector<double> fieldFactors) {
+  Description& d = descriptions["NUMERICAL_DISPLAY"][name];
+  d["FNBFAC"] = static_cast<int>(fieldFactors.size());
+  d["FUNITE"] = baseUnit;
+  d["FTYFOR"] = baseUnit >= 3 ? 2 : 1;
+  d["FAMUAS"] = factor;
+  for (std::size_t i = 0; i < fieldFactors.size() && i < 3; ++i) d["FFACTR_" + std::to_string(i + 1)] = fieldFactors[i];
+  return d;
+}
+
+Description& AnnotationStandardFacet::AddTolerance(const std::string& name, int format, double displayFactor) {
+  Description& d = descriptions["TOLERANCE"][name];
+  d["TolType"] = format;
+  d["TolDispFact"] = displayFactor;
+  return d;
+}
+
+namespace {
+HRESULT FindRecord(const ZYNDibStdDescriptionList& records, const ZYNUnicodeString& name,
+                   ZYNDibStdDescriptionRecordPtr& out) {
+  out.reset();
+  for (const ZYNDibStdDescriptionRecordPtr& r : records)
+    if (r && r->name == name) {
+      out = r;
+      return S_OK;
+    }
+  return E_FAIL;
+}
+}  // namespace
+
+HRESULT StandardContentFacet::GetNumericalDisplayDescription(const ZYNUnicodeString& name,
+                                                             ZYNDibStdDescriptionRecordPtr& record) {
+  return FindRecord(numericalDisplays, name, record);
+}
+HRESULT StandardContentFacet::GetToleranceDescription(const ZYNUnicodeString& name,
+                                                      ZYNDibStdDescriptionRecordPtr& record) {
+  return FindRecord(tolerances, name, record);
+}
+void StandardContentFacet::AddNumericalDisplay(const ZYNDibStdDescriptionRecord& record) {
+  numericalDisplays.push_back(std::make_shared<const ZYNDibStdDescriptionRecord>(record));
+}
+void StandardContentFacet::AddTolerance(const ZYNDibStdDescriptionRecord& record) {
+  tolerances.push_back(std::make_shared<const ZYNDibStdDescriptionRecord>(record));
+}
+
 HRESULT StandardContentFacet::GetNumericalDisplays(ZYNDibStdDescriptionList& records) {
   records = numericalDisplays;
   return S_OK;
@@ -117,7 +207,10 @@ HRESULT StandardContentFacet::GetTolerances(ZYNDibStdDescriptionList& records) {
 namespace {
 std::shared_ptr<const ZYNDibStdDescriptionRecord> Record(const std::string& name, int kind, bool null) {
   if (null) return nullptr;
-  return std::make_shared<const ZYNDibStdDescriptionRecord>(ZYNDibStdDescriptionRecord{ZYNUnicodeString(name), kind});
+  ZYNDibStdDescriptionRecord record;
+  record.name = ZYNUnicodeString(name);
+  record.kind = kind;
+  return std::make_shared<const ZYNDibStdDescriptionRecord>(record);
 }
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "SimViewGeometry.h"
 
+#include <cstdio>
+
 #include "SimDrafting.h"
+#include "SimViewText.h"
 
 namespace sim::drafting {
 
@@ -33,10 +36,13 @@ HRESULT ViewTextAccessFacet::GetViewText(ZYNBaseUnknown_var& textOut) {
 }
 
 HRESULT ViewTextAccessFacet::CreateViewText() {
+  if (FAILED(createAnswer)) return createAnswer;
   if (text) return S_FALSE;
   Object* view = OwnerOf(this);
   if (!view) return E_FAIL;
-  text = AddElement(*view, "View text", newTextExtent, false, "AnnViewText");
+  text = AddViewTextElement(*view, newText, newTextExtent);
+  ++created;
+  if (onCreate) onCreate(*text);
   return S_OK;
 }
 
@@ -49,6 +55,47 @@ HRESULT BansenPropertiesFacet::GetGridSize(ZYNMathPoint2D& corner1Out, ZYNMathPo
 
 HRESULT BansenPropertiesFacet::GetOverrun(double& overrunOut) {
   overrunOut = overrun;
+  return S_OK;
+}
+
+HRESULT BansenPropertiesFacet::GetHorizontalLabels(int& codeOut) {
+  if (!labelReadsSilent) codeOut = horizontalLabels;
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetHorizontalLabels(int code) {
+  horizontalLabels = code;
+  writes.push_back("horizontal=" + std::to_string(code));
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::GetVerticalLabels(int& codeOut) {
+  if (!labelReadsSilent) codeOut = verticalLabels;
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetVerticalLabels(int code) {
+  verticalLabels = code;
+  writes.push_back("vertical=" + std::to_string(code));
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::GetLabelPositionReference(int& referenceOut) {
+  if (SUCCEEDED(referenceReadAnswer)) referenceOut = positionReference;
+  return referenceReadAnswer;
+}
+HRESULT BansenPropertiesFacet::SetLabelPositionReference(int reference) {
+  if (FAILED(referenceWriteAnswer)) return referenceWriteAnswer;
+  positionReference = reference;
+  writes.push_back("reference=" + std::to_string(reference));
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetGridSize(const ZYNMathPoint2D& corner1In, const ZYNMathPoint2D& corner2In) {
+  corner1 = corner1In;
+  corner2 = corner2In;
+  auto number = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return std::string(text);
+  };
+  writes.push_back("size=(" + number(corner1.x) + "," + number(corner1.y) + ")-(" + number(corner2.x) + "," +
+                   number(corner2.y) + ")");
   return S_OK;
 }
 

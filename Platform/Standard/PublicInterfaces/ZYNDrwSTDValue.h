@@ -9,6 +9,7 @@
 class ZYNDrwSTDValue {
  public:
   explicit ZYNDrwSTDValue(int value);
+  explicit ZYNDrwSTDValue(double value);
   explicit ZYNDrwSTDValue(const ZYNUnicodeString& value);
   ZYNDrwSTDValue(const ZYNDrwSTDValue& other);
   ZYNDrwSTDValue& operator=(const ZYNDrwSTDValue&) = default;
@@ -17,7 +18,10 @@ class ZYNDrwSTDValue {
   // S_OK and the value when it is an integer; E_FAIL, `value` untouched,
   // otherwise.
   HRESULT AsInteger(int& value) const;
+  // S_OK and the value when it is a real; E_FAIL, `value` untouched,
+  // otherwise.
+  HRESULT AsDouble(double& value) const;
 
  private:
-  std::variant<int, ZYNUnicodeString> _value;
+  std::variant<int, double, ZYNUnicodeString> _value;
 };

@@ -1,9 +1,22 @@
 // An older annotation standard: named sections of described entries.
 #pragma once
 
+#include <cstdint>
+
 #include "ZYNBaseUnknown.h"
+#include "ZYNDrwDescription.h"
 #include "ZYNDrwSTDValue.h"
 #include "ZYNUnicodeString.h"
+
+// Names a parameter of the standard to read: its name of 8 characters
+// (blank-padded, not terminated) and seven integers that tell the platform
+// where and how the value lies. The platform may use it as scratch space
+// during the read.
+struct ZYNDrwStdParameterDescriptor {
+  char name[8];
+  std::int32_t fields[7];
+};
+static_assert(sizeof(ZYNDrwStdParameterDescriptor) == 36);
 
 extern const IID IID_ZYNIAnnotationStandard;
 
@@ -17,7 +30,9 @@ class ZYNIAnnotationStandard : public ZYNBaseUnknown {
   virtual HRESULT Slot3() { return E_NOTIMPL; }
   virtual HRESULT Slot4() { return E_NOTIMPL; }
   virtual HRESULT Slot5() { return E_NOTIMPL; }
-  virtual HRESULT Slot6() { return E_NOTIMPL; }
+  // 6: reads an integer parameter into `value`; `work` is the caller's work
+  // value, the last argument the platform's.
+  virtual HRESULT ReadParameter(ZYNDrwStdParameterDescriptor* descriptor, int* value, int* work, int flag) = 0;
   virtual HRESULT Slot7() { return E_NOTIMPL; }
   virtual HRESULT Slot8() { return E_NOTIMPL; }
   virtual HRESULT Slot9() { return E_NOTIMPL; }
@@ -31,5 +46,8 @@ class ZYNIAnnotationStandard : public ZYNBaseUnknown {
   // 15: the value of the entry at a 1-based position, a new object that the
   // caller deletes, or null.
   virtual ZYNDrwSTDValue* GetEntry(const char* section, int position) = 0;
+  // 16: the description of that name in a section ("NUMERICAL_DISPLAY" gives
+  // a ZYNDrwNumDispDescr), a new record that the caller gives back, or null.
+  virtual ZYNDrwDescription* GetDescription(const char* section, const ZYNUnicodeString& name) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIAnnotationStandard);

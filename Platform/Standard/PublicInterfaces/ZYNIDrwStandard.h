@@ -19,7 +19,10 @@ class ZYNIDrwStandard : public ZYNBaseUnknown {
  public:
   virtual HRESULT Slot1() { return E_NOTIMPL; }
   virtual HRESULT Slot2() { return E_NOTIMPL; }
-  virtual HRESULT Slot3() { return E_NOTIMPL; }
+  // 3: the identifier text of the standard ("ISO", "ANSI"...), a new
+  // null-terminated text that the caller frees with delete[]; null on a
+  // failure.
+  virtual HRESULT GetIdentifierText(wchar_t*& text) = 0;
   virtual HRESULT Slot4() { return E_NOTIMPL; }
   virtual HRESULT Slot5() { return E_NOTIMPL; }
   // 6: one text value of a key, positions counting from 1.

@@ -21,12 +21,21 @@ long g_liveValues = 0;
 }  // namespace
 
 ZYNDrwSTDValue::ZYNDrwSTDValue(int value) : _value(value) { ++g_liveValues; }
+ZYNDrwSTDValue::ZYNDrwSTDValue(double value) : _value(value) { ++g_liveValues; }
 ZYNDrwSTDValue::ZYNDrwSTDValue(const ZYNUnicodeString& value) : _value(value) { ++g_liveValues; }
 ZYNDrwSTDValue::ZYNDrwSTDValue(const ZYNDrwSTDValue& other) : _value(other._value) { ++g_liveValues; }
 ZYNDrwSTDValue::~ZYNDrwSTDValue() { --g_liveValues; }
 
 HRESULT ZYNDrwSTDValue::AsInteger(int& value) const {
   if (const int* v = std::get_if<int>(&_value)) {
+    value = *v;
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT ZYNDrwSTDValue::AsDouble(double& value) const {
+  if (const double* v = std::get_if<double>(&_value)) {
     value = *v;
     return S_OK;
   }

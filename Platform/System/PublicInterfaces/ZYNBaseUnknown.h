@@ -135,6 +135,10 @@ class ZYNBaseUnknown {
   static const ZYNMetaClass* MetaObject();
 
   virtual HRESULT QueryInterface(const IID& iid, void** out);
+  // The query by the interface's name, as the object modeler knows it: the
+  // interface with a reference, or E_NOINTERFACE (out null) for a name it
+  // does not know as an interface's or an interface the object lacks.
+  HRESULT QueryInterfaceByName(const char* interfaceName, void** out);
   virtual ULONG AddRef();
   virtual ULONG Release();
   virtual const ZYNMetaClass* GetMetaObject() const;

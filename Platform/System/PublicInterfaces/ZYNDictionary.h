@@ -22,6 +22,11 @@ using ZYNImplementationCondition = int (*)(ZYNBaseUnknown* object);
 // forwarder and no factory, by the forwarder over the object itself. With a
 // condition the dictionary asks it about each object before it uses the
 // implementation; several conditional implementations may share one pair.
+// A condition may also be given by its exported name alone (no pointer): the
+// dictionary looks the function up in the library whose module object is
+// registering (the program itself outside any module) the first time it
+// needs it; a name that cannot be found there lets the implementation apply
+// to no object.
 HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory factory, const ZYNMetaClass* impl,
                           ZYNTieFactory tie = nullptr, ZYNImplementationCondition condition = nullptr,
                           const char* conditionName = nullptr);
@@ -87,9 +92,13 @@ class ZYNOMModule {
 
   const char* GetName() const { return _name.c_str(); }
   int GetRegistrationCount() const { return _count; }
+  // The file of the library that holds the registration functions ("" for
+  // the program itself), where conditions named at registration are found.
+  const char* GetLibrary() const { return _library.c_str(); }
   static const ZYNOMModule* Find(const char* name);
 
  private:
   std::string _name;
+  std::string _library;
   int _count = 0;
 };

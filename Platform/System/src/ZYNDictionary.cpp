@@ -1,5 +1,8 @@
 #include "ZYNDictionary.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -14,7 +17,8 @@ namespace {
 struct Implementation {
   std::string lateType;
   IID iid;
-  zyn::internal::DictionaryImpl impl;
+  // Mutable: a condition named at registration is looked up on first use.
+  mutable zyn::internal::DictionaryImpl impl;
   std::string module;
 };
 struct Interface {
@@ -39,6 +43,7 @@ struct ObjectModeler {
   std::map<std::string, std::string> lateTypeBases;
   std::vector<ZYNOMModule*> modules;
   std::string loadingModule;
+  std::string loadingLibrary;
 };
 
 ObjectModeler& OM() {
@@ -58,6 +63,45 @@ class ZYNBareObject : public ZYNBaseUnknown {
   std::string _lateType;
 };
 
+// The file of the shared object that holds the code at `address`: "" for
+// the program itself (and for an address no loaded object holds).
+std::string LibraryOf(const void* address) {
+  Dl_info info{};
+  link_map* map = nullptr;
+  if (!address || !dladdr1(address, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) || !map || !map->l_name)
+    return std::string();
+  return map->l_name;
+}
+
+// The exported function `name` of an already loaded library ("" the
+// program, whose search covers the libraries it was linked with). The
+// library is never loaded here: only one that is in the process is asked.
+ZYNImplementationCondition FindExportedCondition(const std::string& library, const std::string& name) {
+  void* handle = library.empty() ? dlopen(nullptr, RTLD_LAZY) : dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (!handle) return nullptr;
+  void* symbol = dlsym(handle, name.c_str());
+  dlclose(handle);  // balances this lookup's own reference; the library stays loaded
+  return reinterpret_cast<ZYNImplementationCondition>(symbol);
+}
+
+// Whether the implementation applies to the object: no condition, or its
+// condition answers 1.
+bool Applies(zyn::internal::DictionaryImpl& impl, const std::string& lateType, ZYNBaseUnknown* object) {
+  if (impl.named && !impl.resolved) {
+    kvr::internal::om_guard guard;
+    if (!impl.resolved) {
+      impl.condition = FindExportedCondition(impl.library, impl.conditionName);
+      impl.resolved = true;
+      if (!impl.condition) {
+        std::string text = "implementation condition " + impl.conditionName + " not found for " + lateType;
+        ZYNSysLogError(text.c_str());
+      }
+    }
+  }
+  if (!impl.HasCondition()) return true;
+  return impl.condition && impl.condition(object) == 1;
+}
+
 }  // namespace
 
 namespace zyn::internal {
@@ -69,7 +113,7 @@ const DictionaryImpl* FindImplementation(ZYNBaseUnknown* object, const char* lat
     auto found = om.byLateType.find(type);
     if (found != om.byLateType.end())
       for (const Implementation* i : found->second)
-        if (i->iid == iid && (!i->impl.condition || i->impl.condition(object) == 1)) return &i->impl;
+        if (i->iid == iid && Applies(i->impl, i->lateType, object)) return &i->impl;
     auto base = om.lateTypeBases.find(type);
     if (base == om.lateTypeBases.end()) break;
     type = base->second;
@@ -83,12 +127,21 @@ HRESULT ZYNFillDictionary(const char* lateType, const IID& iid, ZYNFactory facto
   // Without a factory the forwarder answers over the object itself.
   if (!lateType || !*lateType || (!factory && !tie)) return E_INVALIDARG;
   ObjectModeler& om = OM();
+  const bool named = !condition && conditionName && *conditionName;
   auto found = om.byLateType.find(lateType);
   if (found != om.byLateType.end())
     for (const Implementation* i : found->second)
-      if (i->iid == iid && !i->impl.condition && !condition) return S_FALSE;  // the first registration wins
-  om.implementations.push_back(std::make_unique<Implementation>(Implementation{
-      lateType, iid, {factory, impl, tie, condition, conditionName ? conditionName : ""}, om.loadingModule}));
+      if (i->iid == iid && !i->impl.HasCondition() && !condition && !named) return S_FALSE;  // the first one wins
+  zyn::internal::DictionaryImpl entry;
+  entry.factory = factory;
+  entry.meta = impl;
+  entry.tie = tie;
+  entry.condition = condition;
+  entry.conditionName = conditionName ? conditionName : "";
+  entry.named = named;
+  entry.library = om.loadingLibrary;
+  om.implementations.push_back(
+      std::make_unique<Implementation>(Implementation{lateType, iid, std::move(entry), om.loadingModule}));
   om.byLateType[lateType].push_back(om.implementations.back().get());
   return S_OK;
 }
@@ -167,13 +220,18 @@ const ZYNInterfaceEntry* ZYNFindInterface(const IID& iid) {
 ZYNOMModule::ZYNOMModule(const char* name, const ZYNRegistrationFunction* table) : _name(name ? name : "") {
   ObjectModeler& om = OM();
   om.modules.push_back(this);
+  // The library is the one that holds the registration functions.
+  if (table && *table) _library = LibraryOf(reinterpret_cast<const void*>(*table));
   std::string previous = om.loadingModule;
+  std::string previousLibrary = om.loadingLibrary;
   om.loadingModule = _name;
+  om.loadingLibrary = _library;
   for (const ZYNRegistrationFunction* f = table; f && *f; ++f) {
     (*f)();
     ++_count;
   }
   om.loadingModule = previous;
+  om.loadingLibrary = previousLibrary;
 }
 
 ZYNOMModule::~ZYNOMModule() {

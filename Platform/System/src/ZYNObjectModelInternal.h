@@ -7,11 +7,17 @@
 
 namespace zyn::internal {
 struct DictionaryImpl {
-  ZYNFactory factory;
-  const ZYNMetaClass* meta;
-  ZYNTieFactory tie;
-  ZYNImplementationCondition condition;
+  ZYNFactory factory = nullptr;
+  const ZYNMetaClass* meta = nullptr;
+  ZYNTieFactory tie = nullptr;
+  ZYNImplementationCondition condition = nullptr;
   std::string conditionName;
+  // A condition given by name only: where to find it ("" the program), and
+  // whether it was looked up already (`condition` then holds what was found).
+  bool named = false;
+  std::string library;
+  bool resolved = false;
+  bool HasCondition() const { return condition || named; }
 };
 // The implementation of `iid` for `object` of `lateType` or one of its base
 // late types: the first entry whose condition, if any, accepts the object.

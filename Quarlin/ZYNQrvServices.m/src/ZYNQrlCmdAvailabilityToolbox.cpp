@@ -21,6 +21,7 @@
 #include "ZYNISheet.h"
 #include "ZYNIView.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlWorkingSupportGrid.h"
 
 namespace {
 
@@ -255,6 +256,10 @@ HRESULT ZYNQrlCmdAvailabilityToolbox::GetAssociatedGrid(const ZYNIDibBansenOwner
   if (!owner) return E_INVALIDARG;
   ZYNBaseUnknown_var support;
   owner->GetWorkingSupport(support, 1);
+  return ZYNQrlGetWorkingSupportGrid(support, grid);
+}
+
+HRESULT ZYNQrlGetWorkingSupportGrid(const ZYNBaseUnknown_var& support, ZYNBaseUnknown_var& grid) {
   ZYNIGSMWorkingSupport_var workingSupport = support;
   if (!workingSupport) {
     // An assembly occurrence stands for the working support it describes.

@@ -14,7 +14,8 @@
 // Enters an implementation class for its first late type and declares it an
 // extension of the further ones (null-terminated list); with a forwarder
 // factory the interface is answered through it, with a condition only for the
-// objects it accepts.
+// objects it accepts. A condition given by name alone is the library's
+// exported function of that name, which the object modeler looks up.
 void ZYNQrlRegisterExtension(const ZYNMetaClass* meta, const IID& iid, ZYNFactory factory,
                              const char* const* lateTypes, ZYNTieFactory tie = nullptr,
                              ZYNImplementationCondition condition = nullptr, const char* conditionName = nullptr);

@@ -29,6 +29,7 @@
 #include "ZYNMathTransformation.h"
 #include "ZYNPLMOccurrenceWrapper.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlAutomaticGridBox.h"
 #include "ZYNQrlBoundsToolbox.h"
 
 namespace {
@@ -370,14 +371,7 @@ HRESULT ZYNQrlViewBoxTools::Compute3DGridBounds(const ZYNBaseUnknown_var& owner,
   ZYNMathPoint2D p1(0, 0), p2(0, 0);
   int sizeMode = 0;
   properties->GetGridSize(p1, p2, sizeMode);
-  if (sizeMode == 1 || sizeMode == 2) {
-    if (ZYNDibBansenToolbox::GetBansenOwner2DBoxAuto(gridOwner, p1, p2) == S_OK) {
-      double overrun = 0.0;
-      properties->GetOverrun(overrun);
-      p1 = ZYNMathPoint2D(p1.x - overrun, p1.y - overrun);
-      p2 = ZYNMathPoint2D(p2.x + overrun, p2.y + overrun);
-    }
-  }
+  if (sizeMode == 1 || sizeMode == 2) ZYNQrlGetAutomaticGridBox(gridOwner, properties, p1, p2);
   if (sheet) {
     ZYNIDbsContextSpecific_var context = ZYNQRL_QUERY(ZYNIDbsContextSpecific, owner.get());
     if (!context) return E_UNEXPECTED;
@@ -387,6 +381,18 @@ HRESULT ZYNQrlViewBoxTools::Compute3DGridBounds(const ZYNBaseUnknown_var& owner,
     converter.ViewToSheet(p2, p2);
   }
   box = ComputeBoundingBoxFromPoints(ZYNListValZYNMathPoint2D{p1, p2});
+  return S_OK;
+}
+
+HRESULT ZYNQrlGetAutomaticGridBox(ZYNIDibBansenOwner* owner, ZYNIDibBansenProperties* properties,
+                                  ZYNMathPoint2D& corner1, ZYNMathPoint2D& corner2) {
+  ZYNMathPoint2D p1 = corner1, p2 = corner2;
+  HRESULT hr = ZYNDibBansenToolbox::GetBansenOwner2DBoxAuto(owner, p1, p2);
+  if (hr != S_OK) return hr;
+  double overrun = 0.0;
+  if (properties) properties->GetOverrun(overrun);
+  corner1 = ZYNMathPoint2D(p1.x - overrun, p1.y - overrun);
+  corner2 = ZYNMathPoint2D(p2.x + overrun, p2.y + overrun);
   return S_OK;
 }
 

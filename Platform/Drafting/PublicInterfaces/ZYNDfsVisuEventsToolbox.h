@@ -1,0 +1,15 @@
+// Tells the displays that a drafting object was modified.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+class ZYNDfsVisuEventsToolbox {
+ public:
+  // The displays showing `object` redraw it; `kind` names the interface
+  // through which it changed (the base interface for any change).
+  // Journalled as "visu.modify" (object, interface). E_INVALIDARG for a null
+  // object.
+  static HRESULT DispatchModify(ZYNBaseUnknown* object, const CLSID& kind);
+
+  ZYNDfsVisuEventsToolbox() = delete;
+};

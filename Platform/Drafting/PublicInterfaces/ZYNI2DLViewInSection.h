@@ -1,0 +1,11 @@
+// Answered by the sub-views of a 2D-layout section.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+extern const IID IID_ZYNI2DLViewInSection;
+
+class ZYNI2DLViewInSection : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNI2DLViewInSection, ZYNBaseUnknown)
+};
+ZYN_DECLARE_HANDLE(ZYNI2DLViewInSection);

@@ -1,0 +1,18 @@
+#include "ZYNDfsVisuEventsToolbox.h"
+
+#include <string>
+
+#include "SimJournal.h"
+#include "ZYNDictionary.h"
+#include "ZYNISpecObject.h"
+
+HRESULT ZYNDfsVisuEventsToolbox::DispatchModify(ZYNBaseUnknown* object, const CLSID& kind) {
+  if (!object) return E_INVALIDARG;
+  ZYNISpecObject_var spec = object;
+  std::string name = spec ? spec->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
+  std::string interfaceName =
+      kind == ZYNBaseUnknown::ClassId() ? std::string(ZYNBaseUnknown::InterfaceName()) : ZYNGUIDToString(kind);
+  if (const ZYNInterfaceEntry* declared = ZYNFindInterface(kind)) interfaceName = declared->name;
+  sim::Journal::Record("visu.modify", {{"object", name}, {"interface", interfaceName}});
+  return S_OK;
+}

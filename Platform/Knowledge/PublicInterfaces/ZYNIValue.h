@@ -1,0 +1,29 @@
+// A value of the knowledge services.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+#include "ZYNUnicodeString.h"
+
+extern const IID IID_ZYNIValue;
+
+// Operations keep the platform's slot order; the slots this stand-in does not
+// serve answer E_NOTIMPL.
+class ZYNIValue : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIValue, ZYNBaseUnknown)
+ public:
+  virtual HRESULT Slot1() { return E_NOTIMPL; }
+  virtual HRESULT Slot2() { return E_NOTIMPL; }
+  virtual HRESULT Slot3() { return E_NOTIMPL; }
+  virtual HRESULT Slot4() { return E_NOTIMPL; }
+  virtual HRESULT Slot5() { return E_NOTIMPL; }
+  virtual HRESULT Slot6() { return E_NOTIMPL; }
+  virtual HRESULT Slot7() { return E_NOTIMPL; }
+  virtual HRESULT Slot8() { return E_NOTIMPL; }
+  virtual HRESULT Slot9() { return E_NOTIMPL; }
+  virtual HRESULT Slot10() { return E_NOTIMPL; }
+  virtual HRESULT Slot11() { return E_NOTIMPL; }
+  virtual HRESULT Slot12() { return E_NOTIMPL; }
+  // 13: the value as text.
+  virtual ZYNUnicodeString GetValueText() = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIValue);

@@ -1,0 +1,18 @@
+// A component of the product data.
+#pragma once
+
+#include "ZYNIAdpType.h"
+
+extern const IID IID_ZYNIPLMComponent;
+
+// Operations keep the platform's slot order; the slots this stand-in does not
+// serve answer E_NOTIMPL.
+class ZYNIPLMComponent : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIPLMComponent, ZYNBaseUnknown)
+ public:
+  virtual HRESULT Slot1() { return E_NOTIMPL; }
+  // 2: the component's product-data type (a new reference), or null on a
+  // failure.
+  virtual HRESULT GetAdpType(ZYNIAdpType*& type) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIPLMComponent);

@@ -1,0 +1,15 @@
+// The icon that stands for an object in lists and trees.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+#include "ZYNUnicodeString.h"
+
+extern const IID IID_ZYNIIcon;
+
+class ZYNIIcon : public ZYNBaseUnknown {
+  ZYN_INTERFACE(ZYNIIcon, ZYNBaseUnknown)
+ public:
+  // The name of the object's icon into `name`.
+  virtual HRESULT GetIconName(ZYNUnicodeString& name) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNIIcon);
