@@ -6,6 +6,7 @@
 #include "ZYNApplication.h"
 #include "ZYNDialog.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlIdleFill.h"
 #include "ZYNQrlDialogIntrospection.h"
 #include "ZYNQrlFavComboCacheData.h"
 #include "ZYNQrlIntrospectionGlue.h"
@@ -59,8 +60,7 @@ ZYNQrlVIDFavoriteCombo::ZYNQrlVIDFavoriteCombo() {
 
 ZYNQrlVIDFavoriteCombo::~ZYNQrlVIDFavoriteCombo() {
   // A pending idle callback must never reach a destroyed combo.
-  if (_idleRequested)
-    if (ZYNApplication* application = ZYNApplication::MainApplication()) application->RemoveSubscribe(2, this);
+  ZYNQrlCancelIdleFill(this, _idleRequested);
 }
 
 ZYNQrlVIDFavoriteComboLine* ZYNQrlVIDFavoriteCombo::LineAt(int index) const {
@@ -80,15 +80,7 @@ void ZYNQrlVIDFavoriteCombo::SetInitFlag(unsigned char flag) {
 }
 
 HRESULT ZYNQrlVIDFavoriteCombo::RequestDelayedInit() {
-  if (_idleRequested) return S_FALSE;
-  ZYNApplication* application = ZYNApplication::MainApplication();
-  if (!application) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_FAIL;
-  }
-  _idleRequested = 1;
-  application->Subscribe(2, this, nullptr, &ZYNQrlVIDFavoriteCombo::OnIdleStaticCB);
-  return S_OK;
+  return ZYNQrlRequestIdleFill(this, _idleRequested, &ZYNQrlVIDFavoriteCombo::OnIdleStaticCB, __FILE__, __LINE__);
 }
 
 void ZYNQrlVIDFavoriteCombo::OnIdleStaticCB(ZYNCommand* subscriber, int, ZYNCommand*) {
@@ -96,13 +88,7 @@ void ZYNQrlVIDFavoriteCombo::OnIdleStaticCB(ZYNCommand* subscriber, int, ZYNComm
 }
 
 void ZYNQrlVIDFavoriteCombo::InitializeFromCache() {
-  ZYNApplication* application = ZYNApplication::MainApplication();
-  if (!application) {
-    ZYNQRL_ASSERT_POINTER();
-    return;
-  }
-  application->RemoveSubscribe(2, this);
-  _idleRequested = 0;
+  if (!ZYNQrlEndIdleFill(this, _idleRequested, __FILE__, __LINE__)) return;
   if (!GetEnableState()) return;
   _filled = 1;
   if (_cache) {

@@ -4,6 +4,7 @@
 
 #include "ZYNApplication.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlIdleFill.h"
 #include "ZYNQrlRegistration.h"
 #include "ZYNQrlSimpleComboCacheData.h"
 
@@ -18,8 +19,7 @@ ZYNQrlVIDOptimizedSimpleCombo::ZYNQrlVIDOptimizedSimpleCombo(ZYNCommand* father,
 
 ZYNQrlVIDOptimizedSimpleCombo::~ZYNQrlVIDOptimizedSimpleCombo() {
   // A pending idle callback must never reach a destroyed combo.
-  if (_idleRequested)
-    if (ZYNApplication* application = ZYNApplication::MainApplication()) application->RemoveSubscribe(2, this);
+  ZYNQrlCancelIdleFill(this, _idleRequested);
 }
 
 ZYNQrlSimpleComboCacheData* ZYNQrlVIDOptimizedSimpleCombo::Cache() {
@@ -82,15 +82,7 @@ void ZYNQrlVIDOptimizedSimpleCombo::SetEnableFlag(unsigned char flag) {
 }
 
 HRESULT ZYNQrlVIDOptimizedSimpleCombo::RequestDelayedInit() {
-  if (_idleRequested) return S_FALSE;
-  ZYNApplication* application = ZYNApplication::MainApplication();
-  if (!application) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_FAIL;
-  }
-  _idleRequested = 1;
-  application->Subscribe(2, this, nullptr, &ZYNQrlVIDOptimizedSimpleCombo::OnIdleStaticCB);
-  return S_OK;
+  return ZYNQrlRequestIdleFill(this, _idleRequested, &ZYNQrlVIDOptimizedSimpleCombo::OnIdleStaticCB, __FILE__, __LINE__);
 }
 
 void ZYNQrlVIDOptimizedSimpleCombo::OnIdleStaticCB(ZYNCommand* subscriber, int, ZYNCommand*) {
@@ -98,13 +90,7 @@ void ZYNQrlVIDOptimizedSimpleCombo::OnIdleStaticCB(ZYNCommand* subscriber, int, 
 }
 
 void ZYNQrlVIDOptimizedSimpleCombo::InitializeFromCache() {
-  ZYNApplication* application = ZYNApplication::MainApplication();
-  if (!application) {
-    ZYNQRL_ASSERT_POINTER();
-    return;
-  }
-  application->RemoveSubscribe(2, this);
-  _idleRequested = 0;
+  if (!ZYNQrlEndIdleFill(this, _idleRequested, __FILE__, __LINE__)) return;
   if (!GetEnableState()) return;
   _filled = 1;
   int selected = -1;
