@@ -9,6 +9,7 @@
 #include "SimSettings.h"
 #include "ZYNCmdContainer.h"
 #include "ZYNIContextualMenu.h"
+#include "ZYNIContextualSubMenu.h"
 
 namespace host {
 namespace {
@@ -74,8 +75,29 @@ const char* const kHeaders[] = {
     "ZYNDrwPictureCropHdr",
 };
 
+// The command headers of the drafting objects' sub-menus.
+const char* const kSubMenuHeaders[] = {
+    "DrwForcePick",
+    "ZYNDrwUpgradeHdr",
+    "ZYNDrwRefreshAttrDisplayHdr",
+    "ZYNDrwAddViewTextHdr",
+    "ZYNDrwViewViewTextAlignStdHdr",
+    "ZYNDrwReorderObjectHdr",
+    "ZYNDrwSortHdr",
+    "ZYNDrwCaptureDisplayAreaHdr",
+    "ZYNDrwEditDisplayAreaHdr",
+    "ZYNDrwRemoveDisplayAreaHdr",
+    "DrwDittoExplode",
+    "ZYNDrwReplaceDetailByRevHdr",
+    "ZYNDrwReplaceDetailHdr",
+    "DrwDetailExpose",
+    "ZYNDrwReplaceAllDetailByRevHdr",
+    "ZYNDrwCreatePLMTemplatesHdr",
+};
+
 void RegisterHeaders() {
   for (const char* name : kHeaders) sim::menu::RegisterHeader(name);
+  for (const char* name : kSubMenuHeaders) sim::menu::RegisterHeader(name);
   sim::menu::RegisterHeader("ZYNDrwAlignViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
   sim::menu::RegisterHeader("ZYNDrwOrientViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
   sim::menu::RegisterHeader("ZYNDrwCheckAssocPosRigidHdr", sim::menu::HeaderKind::Check);
@@ -93,6 +115,28 @@ ZYNFrmEditor* OpenInDraftingWorkshop(const Document& doc) {
   editor->GetUIActiveObject().RemoveAll();
   editor->GetUIActiveObject().AddChildElement(doc.drawing.get());
   return editor;
+}
+
+// A printed chain, indented under its title.
+void PrintTree(std::string tree) {
+  if (tree.empty()) tree = "(no item)\n";
+  for (std::size_t at = 0; at < tree.size();) {
+    std::size_t end = tree.find('\n', at);
+    std::printf("  %s\n", tree.substr(at, end - at).c_str());
+    at = end + 1;
+  }
+}
+
+// What the platform asks of the picked object after its menu: the
+// sub-menu, held only while it is shown.
+void PrintSubMenu(sim::Object* picked) {
+  std::printf("Sub-menu of %s:\n", picked->name.c_str());
+  ZYNIContextualSubMenu_var subMenu(static_cast<ZYNBaseUnknown*>(picked));
+  if (!subMenu) {
+    std::printf("  no contextual sub-menu\n");
+    return;
+  }
+  PrintTree(sim::menu::Print(subMenu->GetContextualSubMenu()));
 }
 
 }  // namespace
@@ -125,17 +169,11 @@ bool PlayMenu(const Document& doc, const std::vector<std::string>& names) {
   ZYNIContextualMenu_var contextual(static_cast<ZYNBaseUnknown*>(picked));
   ZYNCmdContainer* menu = nullptr;
   HRESULT hr = contextual ? contextual->GetContextualMenu(menu) : E_NOINTERFACE;
-  if (FAILED(hr) || !menu) {
+  if (FAILED(hr) || !menu)
     std::printf("  no contextual menu (0x%08X)\n", static_cast<unsigned>(hr));
-    return true;
-  }
-  std::string tree = sim::menu::Print(menu->GetChild());
-  if (tree.empty()) tree = "(no item)\n";
-  for (std::size_t at = 0; at < tree.size();) {
-    std::size_t end = tree.find('\n', at);
-    std::printf("  %s\n", tree.substr(at, end - at).c_str());
-    at = end + 1;
-  }
+  else
+    PrintTree(sim::menu::Print(menu->GetChild()));
+  PrintSubMenu(picked);
   return true;
 }
 

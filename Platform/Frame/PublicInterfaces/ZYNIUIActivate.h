@@ -12,5 +12,7 @@ class ZYNIUIActivate : public ZYNBaseUnknown {
  public:
   // The name of the command header that (re)activates the object.
   virtual HRESULT GetCommandHeaderName(ZYNString& name) = 0;
+  // The name of the workshop the frame shows while the object is UI-active.
+  virtual HRESULT GetWorkshopName(ZYNString& name) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIUIActivate);

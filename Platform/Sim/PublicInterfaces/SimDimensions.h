@@ -189,7 +189,9 @@ class ViewStatusFacet : public ZYNBaseUnknown {
 class UIActivateFacet : public ZYNIUIActivate {
  public:
   HRESULT GetCommandHeaderName(ZYNString& out) override;
+  HRESULT GetWorkshopName(ZYNString& out) override;
   ZYNString header;
+  ZYNString workshop = "DRWFRAME";
   HRESULT answer = S_OK;
 };
 

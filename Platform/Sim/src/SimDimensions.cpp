@@ -164,6 +164,12 @@ HRESULT UIActivateFacet::GetCommandHeaderName(ZYNString& out) {
   return S_OK;
 }
 
+HRESULT UIActivateFacet::GetWorkshopName(ZYNString& out) {
+  if (FAILED(answer)) return answer;
+  out = workshop;
+  return S_OK;
+}
+
 Ref<Object> NewElement(const std::string& name, const std::string& lateType) {
   Ref<Object> element = Object::Make(lateType);
   element->name = name;

@@ -45,6 +45,7 @@ inline bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
 std::string ZYNGUIDToString(const GUID& id);
 
 class ZYNBaseUnknown;
+class ZYNSysChangeComponentStateContext;
 // What an object shares with its weak references (ZYNWeakRef.h).
 struct ZYNWeakLink;
 using ZYNFactory = ZYNBaseUnknown* (*)();
@@ -144,6 +145,14 @@ class ZYNBaseUnknown {
   virtual const ZYNMetaClass* GetMetaObject() const;
   // The late type the dictionary is searched with.
   virtual const char* GetLateType() const;
+
+  // Life-cycle states of a component; the platform moves an object through
+  // them and tells its extensions.
+  enum ComponentState { ComponentStateCreated = 0, ComponentStateActive = 1, ComponentStateReleasing = 2 };
+  // Passes the change on to the objects attached to this one (extensions
+  // and facets); an override calls it to keep that.
+  virtual HRESULT ChangeComponentState(ComponentState from, ComponentState to,
+                                       const ZYNSysChangeComponentStateContext* context);
   // The interface this object answers by itself (no reference added), or null.
   virtual void* FindOwnInterface(const IID& iid);
 

@@ -138,6 +138,17 @@ ULONG ZYNBaseUnknown::GetRefCount() const { return _owner ? _owner->GetRefCount(
 
 const ZYNMetaClass* ZYNBaseUnknown::GetMetaObject() const { return MetaObject(); }
 
+HRESULT ZYNBaseUnknown::ChangeComponentState(ComponentState from, ComponentState to,
+                                             const ZYNSysChangeComponentStateContext* context) {
+  if (!_attached) return S_OK;
+  // A copy, with references: an attached object may let go of others while
+  // it changes state.
+  std::vector<ZYNBaseUnknown_var> attached;
+  for (const Attachment& a : *_attached) attached.emplace_back(a.object);
+  for (const ZYNBaseUnknown_var& object : attached) object->ChangeComponentState(from, to, context);
+  return S_OK;
+}
+
 const char* ZYNBaseUnknown::GetLateType() const { return GetMetaObject()->GetLateType(); }
 
 const char* ZYNBaseUnknown::IsA() const { return GetMetaObject()->GetClassName(); }
