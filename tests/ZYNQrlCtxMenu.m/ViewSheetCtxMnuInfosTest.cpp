@@ -143,11 +143,11 @@ TEST_F(ViewSheetCtxMnuInfos, ViewTextsOfAViewMayBeAlignedWhenItHasOneAndIsNotLoc
   EXPECT_TRUE(zyntest::Assertions().empty());
 }
 
-TEST_F(ViewSheetCtxMnuInfos, TheViewsOtherRowsAreStillTheViewAdapters) {
+TEST_F(ViewSheetCtxMnuInfos, TheViewsOtherRowsAreTheViewAdaptersOrTheViewsOwn) {
   ZYNIDftContextualMenuInfos_var infos = InfosOf(view);
   EXPECT_EQ(infos->AllowForcePickMode(), S_OK);  // the adapter's: unlocked, no veto
   EXPECT_EQ(infos->AllowDisplayView(), E_NOTIMPL);
-  EXPECT_EQ(infos->AllowRefreshOfAttributeDisplay(), E_NOTIMPL);
+  EXPECT_EQ(infos->AllowRefreshOfAttributeDisplay(), S_OK);  // a view always refreshes its attributes
   unsigned char replaceable = 0;
   EXPECT_EQ(infos->IsReferenceReplaceableByLatestRev(replaceable), S_OK);
   EXPECT_EQ(replaceable, 1);
@@ -188,7 +188,7 @@ TEST_F(ViewSheetCtxMnuInfos, ASheetAnswersTheAlignmentOfItsViewsTextsAndNoLock) 
     EXPECT_STREQ(infos->IsA(), "ZYNESheetCtxMnuInfos");
     EXPECT_EQ(infos->AllowViewTextAlignment(), c.expected);
     EXPECT_EQ(infos->IsLocked(), E_NOTIMPL);
-    EXPECT_EQ(infos->AllowForcePickMode(), E_NOTIMPL);  // the base adapter's, for now
+    EXPECT_EQ(infos->AllowForcePickMode(), S_OK);  // a sheet always allows force pick mode
   }
   EXPECT_TRUE(zyntest::Assertions().empty());
 }

@@ -12,5 +12,10 @@ class ZYNIAnnApplicativeText : public ZYNBaseUnknown {
   // list held).
   virtual HRESULT GetLinkedAttributeNames(ZYNListValZYNUnicodeString& names) = 0;
   virtual HRESULT GetLinkedParameterNames(ZYNListValZYNUnicodeString& names) = 0;
+  virtual HRESULT ReservedOperation3() { return E_NOTIMPL; }
+  virtual HRESULT ReservedOperation4() { return E_NOTIMPL; }
+  // 5th operation: appends the strings the text shows from its applicative
+  // data.
+  virtual HRESULT GetApplicativeStrings(ZYNListValZYNUnicodeString& strings) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIAnnApplicativeText);

@@ -10,5 +10,7 @@ class ZYNIAnnEltWithEAAttribute : public ZYNBaseUnknown {
  public:
   // Non-zero when the annotation is linked to such an attribute.
   virtual unsigned char HasAttributeLink() = 0;
+  // Non-zero when the annotation shows the value of such an attribute.
+  virtual unsigned char ShowsAttributeValue() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIAnnEltWithEAAttribute);

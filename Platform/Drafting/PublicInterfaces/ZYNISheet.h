@@ -1,6 +1,7 @@
 // A sheet of a drawing.
 #pragma once
 
+#include "ZYNIDrwSheetContents.h"
 #include "ZYNISpecObject.h"
 #include "ZYNIView.h"
 #include "ZYNReservedSlots.h"
@@ -19,9 +20,12 @@ class ZYNISheet : public ZYNReservedSlots<ZYNBaseUnknown, 3> {
   // The drawing that holds the sheet (a new reference), or null.
   virtual ZYNBaseUnknown* GetDrawing() = 0;
   virtual HRESULT ReservedOperation8() { return E_NOTIMPL; }
-  virtual HRESULT ReservedOperation9() { return E_NOTIMPL; }
+  // 9th operation: the root of what the sheet holds besides its views, or null.
+  virtual ZYNIDrwSheetContents_var GetContents() = 0;
   virtual HRESULT ReservedOperation10() { return E_NOTIMPL; }
-  virtual HRESULT ReservedOperation11() { return E_NOTIMPL; }
+  // 11th operation: every view of the sheet, its two first (main and
+  // background) included.
+  virtual ZYNListValZYNISpecObject_var GetAllViews() = 0;
   virtual HRESULT ReservedOperation12() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation13() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation14() { return E_NOTIMPL; }

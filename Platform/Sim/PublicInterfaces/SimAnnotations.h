@@ -154,9 +154,10 @@ class ElementsFacet : public ZYNBaseUnknown {
 // A new element of `lateType` held by `father` (a view, a sheet, a table...),
 // whose specification object names `father` as its father.
 Object* AddElement(Object& father, const std::string& name, const std::string& lateType);
-// A text ("DrwText"): an annotation answering ZYNIDrwText, without leaders.
+// A text ("DrwText", a kind of it): an annotation answering ZYNIDrwText,
+// without leaders.
 Object* AddText(Object& view, const std::string& name);
-// A table ("DrwTable"): an annotation answering ZYNIDrwTable and
+// A table ("DrwTable", a kind of it): an annotation answering ZYNIDrwTable and
 // ZYNIDrwTableModel, with no application object, of one cell holding a text
 // made from a template that is not linked.
 Object* AddTable(Object& view, const std::string& name);

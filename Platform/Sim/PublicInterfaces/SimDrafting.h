@@ -47,9 +47,12 @@ class SheetFacet : public ZYNISheet {
   ZYNListValZYNISpecObject_var GetViewList() override;
   int IsActiveSheet() override;
   ZYNBaseUnknown* GetDrawing() override;
+  ZYNIDrwSheetContents_var GetContents() override;
+  ZYNListValZYNISpecObject_var GetAllViews() override;  // the same as GetViewList
   std::vector<Ref<Object>> views;
-  Object* drawing = nullptr;   // not owned
-  Object* mainView = nullptr;  // not owned: one of `views`, or none
+  Ref<ZYNBaseUnknown> contents;  // an object answering ZYNIDrwSheetContents, or none
+  Object* drawing = nullptr;     // not owned
+  Object* mainView = nullptr;    // not owned: one of `views`, or none
   bool detail = false;
   HRESULT isDetailAnswer = S_OK;
 };

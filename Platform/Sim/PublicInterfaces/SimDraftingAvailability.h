@@ -98,6 +98,9 @@ class ApplicativeTextFacet : public ZYNIAnnApplicativeText {
   std::vector<std::string> parameterNames;
   HRESULT attributeAnswer = S_OK;
   HRESULT parameterAnswer = S_OK;
+  HRESULT GetApplicativeStrings(ZYNListValZYNUnicodeString& out) override;
+  std::vector<std::string> strings;
+  HRESULT stringsAnswer = S_OK;  // a failure appends nothing
 };
 
 class TableFacet : public ZYNIDrwTable {
@@ -125,6 +128,8 @@ class EAAttributeFacet : public ZYNIAnnEltWithEAAttribute {
  public:
   unsigned char HasAttributeLink() override;
   unsigned char linked = 0;
+  unsigned char ShowsAttributeValue() override { return showsValue; }
+  unsigned char showsValue = 0;
 };
 
 class TextTemplateFacet : public ZYNIDrwTextTemplate {
@@ -132,6 +137,10 @@ class TextTemplateFacet : public ZYNIDrwTextTemplate {
   HRESULT IsLinked(unsigned char& linkedOut) override;
   unsigned char linked = 0;
   HRESULT answer = S_OK;
+  HRESULT IsSynchronized(unsigned char& synchronizedOut) override;
+  unsigned char synchronized = 0;
+  HRESULT GetLinkedObjects(ZYNOmxBaseVector& objects) override;
+  std::vector<Ref<ZYNBaseUnknown>> linkedObjects;
 };
 
 // Gives `view` (possibly null) with `answer`, whatever the combination.

@@ -76,6 +76,7 @@ Object* AddElement(Object& father, const std::string& name, const std::string& l
 
 Object* AddText(Object& view, const std::string& name) {
   Object* text = AddElement(view, name, "DrwText");
+  text->AddKind("DrwText");
   text->Add<AnnotationFacet>();
   text->Add<Marker<ZYNIDrwText>>();
   return text;
@@ -83,10 +84,12 @@ Object* AddText(Object& view, const std::string& name) {
 
 Object* AddTable(Object& view, const std::string& name) {
   Object* table = AddElement(view, name, "DrwTable");
+  table->AddKind("DrwTable");
   table->Add<AnnotationFacet>();
   auto* cells = table->Add<TableFacet>();
   table->Add<TableModelFacet>();
   Object* cell = AddElement(*table, name + " cell", "DrwText");
+  cell->AddKind("DrwText");
   cell->Add<Marker<ZYNIDrwText>>();
   cell->Add<TextTemplateFacet>();
   cells->rows = 1;

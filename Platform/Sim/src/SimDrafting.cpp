@@ -48,6 +48,8 @@ int SheetFacet::IsActiveSheet() {
   return d && d->current == OwnerOf(this) ? 1 : 0;
 }
 ZYNBaseUnknown* SheetFacet::GetDrawing() { return NewReference(drawing); }
+ZYNIDrwSheetContents_var SheetFacet::GetContents() { return ZYNIDrwSheetContents_var(contents.get()); }
+ZYNListValZYNISpecObject_var SheetFacet::GetAllViews() { return GetViewList(); }
 
 HRESULT SheetViewsFacet::List(int k, ZYNListValZYNBaseUnknown_var& views) {
   if (FAILED(failure[static_cast<std::size_t>(k)])) return failure[static_cast<std::size_t>(k)];

@@ -77,6 +77,12 @@ HRESULT ApplicativeTextFacet::GetLinkedParameterNames(ZYNListValZYNUnicodeString
   return Names(parameterAnswer, parameterNames, names);
 }
 
+HRESULT ApplicativeTextFacet::GetApplicativeStrings(ZYNListValZYNUnicodeString& out) {
+  if (FAILED(stringsAnswer)) return stringsAnswer;
+  for (const std::string& text : strings) out.Append(ZYNUnicodeString(text));
+  return stringsAnswer;
+}
+
 HRESULT TableFacet::GetNbOfRows(int& rowsOut) {
   if (FAILED(rowsAnswer)) return rowsAnswer;
   rowsOut = rows;
@@ -109,6 +115,17 @@ unsigned char EAAttributeFacet::HasAttributeLink() { return linked; }
 HRESULT TextTemplateFacet::IsLinked(unsigned char& linkedOut) {
   if (FAILED(answer)) return answer;
   linkedOut = linked;
+  return answer;
+}
+
+HRESULT TextTemplateFacet::IsSynchronized(unsigned char& synchronizedOut) {
+  if (FAILED(answer)) return answer;
+  synchronizedOut = synchronized;
+  return answer;
+}
+HRESULT TextTemplateFacet::GetLinkedObjects(ZYNOmxBaseVector& objects) {
+  if (FAILED(answer)) return answer;
+  for (const Ref<ZYNBaseUnknown>& o : linkedObjects) objects.Append(o.get());
   return answer;
 }
 

@@ -1,5 +1,6 @@
 // The availability answers of views: the view adapter's, with the view-text
-// rules (a view text may be added; view texts may be aligned).
+// rules (a view text may be added; view texts may be aligned), no display
+// and no display areas, and the refresh of the attribute display.
 #pragma once
 
 #include "ZYNDftViewContextualMenuInfosAdapt.h"
@@ -9,6 +10,11 @@ class ZYNEViewContextualMenuInfos : public ZYNDftViewContextualMenuInfosAdapt {
  public:
   HRESULT AllowAddViewText() override;
   HRESULT AllowViewTextAlignment() override;
+  HRESULT AllowDisplayView() override;
+  HRESULT AllowCaptureDisplayArea() override;
+  HRESULT AllowEditDisplayArea() override;
+  HRESULT AllowRemoveDisplayArea() override;
+  HRESULT AllowRefreshOfAttributeDisplay() override;
 };
 
 ZYNBaseUnknown* CreateBOAZYNIDftContextualMenuInfosZYNEViewContextualMenuInfos();
