@@ -6,7 +6,7 @@
 
 class ZYNSearchNameCriteria {
  public:
-  // The object's alias, else its display name; E_FAIL (name untouched) when
+  // The full name of a view, else the object's alias, else its display name; E_FAIL (name untouched) when
   // the object is null or has neither.
   static HRESULT GetObjectName(ZYNBaseUnknown* object, ZYNUnicodeString& name);
 };

@@ -1,10 +1,16 @@
 #include "ZYNSearchNameCriteria.h"
 
+#include "ZYNDbiViewToolbox.h"
 #include "ZYNIAlias.h"
 #include "ZYNISpecObject.h"
 
 HRESULT ZYNSearchNameCriteria::GetObjectName(ZYNBaseUnknown* object, ZYNUnicodeString& name) {
   if (!object) return E_FAIL;
+  ZYNUnicodeString prefix, ident, suffix, formula, full;
+  if (SUCCEEDED(ZYNDbiViewToolbox::GetViewNameValues(object, prefix, ident, suffix, formula, full))) {
+    name = full;
+    return S_OK;
+  }
   if (ZYNIAlias_var alias = ZYNIAlias_var(object)) {
     name = alias->GetAlias();
     return S_OK;

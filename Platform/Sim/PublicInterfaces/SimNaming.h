@@ -25,3 +25,21 @@ VisuFiltersFacet& VisuFilters(Object& layout);
 Object* AddFilter(Object& layout, const std::string& name);
 
 }  // namespace sim::naming
+
+#include "ZYNViewNameData.h"
+
+namespace sim::naming {
+
+// The view's name parts, making its owner and name object if needed; gives
+// the name object, whose answers and forced full name tests may set.
+ZYNViewNameData& SetViewName(Object& view, const std::string& prefix, const std::string& ident,
+                             const std::string& suffix, const std::string& formula = "a1+a2+a3");
+// The parts as they are now: prefix, ident, suffix, formula, full name.
+std::vector<std::string> ViewNameParts(Object& view);
+
+// What the infrastructure's rename check answers for that name (S_OK
+// otherwise), and how many checks it made.
+void SetRenameCheck(const std::string& name, HRESULT answer);
+int RenameChecks();
+
+}  // namespace sim::naming

@@ -1,0 +1,10 @@
+// The specification tree of the editor.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+class ZYNDbiSpecsTreeToolbox {
+ public:
+  // Redraws the object's item (journal channel "specsTree.redraw").
+  static HRESULT RedrawSpecsTreeItem(ZYNBaseUnknown* object, unsigned char recursive);
+};
