@@ -32,6 +32,4 @@ class ZYNQrlNamingToolbox {
                              unsigned char caseSensitive, unsigned char code);
   static void DisplayNotify(const ZYNString& key, ZYNUnicodeString parameter);
   static HRESULT DisplayWarning();
-
-  friend class ZYNQrlSiblingNames;
 };

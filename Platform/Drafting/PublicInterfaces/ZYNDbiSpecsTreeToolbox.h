@@ -1,4 +1,4 @@
-// The specification tree of the editor.
+// The editor's tree of the document's features.
 #pragma once
 
 #include "ZYNBaseUnknown.h"
