@@ -19,10 +19,12 @@ class ZYNISheet : public ZYNReservedSlots<ZYNBaseUnknown, 3> {
   virtual ZYNListValZYNISpecObject_var GetViewList() = 0;
   // The drawing that holds the sheet (a new reference), or null.
   virtual ZYNBaseUnknown* GetDrawing() = 0;
-  virtual HRESULT ReservedOperation8() { return E_NOTIMPL; }
+  // 8th operation: the sheet as a component handle.
+  virtual ZYNBaseUnknown_var GetComponent() = 0;
   // 9th operation: the root of what the sheet holds besides its views, or null.
   virtual ZYNIDrwSheetContents_var GetContents() = 0;
-  virtual HRESULT ReservedOperation10() { return E_NOTIMPL; }
+  // 10th operation: the sheet's name.
+  virtual ZYNUnicodeString GetName() = 0;
   // 11th operation: every view of the sheet, its two first (main and
   // background) included.
   virtual ZYNListValZYNISpecObject_var GetAllViews() = 0;

@@ -49,6 +49,8 @@ class SheetFacet : public ZYNISheet {
   ZYNBaseUnknown* GetDrawing() override;
   ZYNIDrwSheetContents_var GetContents() override;
   ZYNListValZYNISpecObject_var GetAllViews() override;  // the same as GetViewList
+  ZYNBaseUnknown_var GetComponent() override { return ZYNBaseUnknown_var(GetImpl()); }
+  ZYNUnicodeString GetName() override;
   std::vector<Ref<Object>> views;
   Ref<ZYNBaseUnknown> contents;  // an object answering ZYNIDrwSheetContents, or none
   Object* drawing = nullptr;     // not owned
