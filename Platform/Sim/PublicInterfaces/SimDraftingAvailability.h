@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "SimLayoutClipping.h"  // the clipping facet
 #include "SimObject.h"
 #include "SimWorkingContext.h"
-#include "ZYNI2DLClipping.h"
 #include "ZYNIAnnAnnotationSet.h"
 #include "ZYNIAnnApplicativeText.h"
 #include "ZYNIAnnCallout.h"
@@ -47,13 +47,6 @@ class SketchFacet : public ZYNISketch {
   HRESULT answer = S_OK;
   HRESULT GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) override;
   Ref<ZYNBaseUnknown> axis;  // the reference elements (an object answering ZYNI2DAxis), or none
-};
-
-class ClippingFacet : public ZYNI2DLClipping {
- public:
-  HRESULT GetClippingType(int& type) override;
-  int clippingType = 0;
-  HRESULT answer = S_OK;
 };
 
 class CaptureFacet : public ZYNIDifCapture {

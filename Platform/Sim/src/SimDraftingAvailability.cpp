@@ -19,12 +19,6 @@ HRESULT SketchFacet::GetAbsoluteAxis(ZYNI2DAxis_var& axisOut) {
   return S_OK;
 }
 
-HRESULT ClippingFacet::GetClippingType(int& type) {
-  if (FAILED(answer)) return answer;
-  type = clippingType;
-  return answer;
-}
-
 DifViewType CaptureFacet::GetViewType() { return viewType; }
 
 HRESULT ReorderableFacet::IsReorderable() { return reorderable; }
