@@ -14,9 +14,10 @@ class ZYNPolyBuildSimplePolygonOper2D {
   // Builds the polygon of the `count` points, in their order (a point equal
   // to the one before it, or a last point equal to the first, counts once).
   // The polygon's orientation is left unknown. Fails (E_INVALIDARG) without
-  // arithmetic or points, and (E_FAIL) for fewer than three distinct points,
-  // a coordinate that is not finite, or a cycle that is not a simple ring
-  // (crossing or touching itself, or enclosing no area). `flag` and
+  // arithmetic or without the points counted, and (E_FAIL) for fewer than
+  // three distinct points, a coordinate that is not finite, or a cycle that
+  // is not a simple ring (crossing or touching itself, or enclosing no
+  // area). `flag` and
   // `observer` are the platform's options; the stand-in knows none.
   HRESULT Run(int count, const ZYNMathPoint2D* points, int flag, void* observer);
   // Hands over the polygon of the last successful run (null otherwise);

@@ -199,7 +199,7 @@ ZYNPolyBuildSimplePolygonOper2D::~ZYNPolyBuildSimplePolygonOper2D() = default;
 
 HRESULT ZYNPolyBuildSimplePolygonOper2D::Run(int count, const ZYNMathPoint2D* points, int, void*) {
   _polygon.reset();
-  if (!_arithmetic || !points || count < 0) return E_INVALIDARG;
+  if (!_arithmetic || count < 0 || (!points && count > 0)) return E_INVALIDARG;
   std::vector<ZYNMathPoint2D> cycle;
   cycle.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
