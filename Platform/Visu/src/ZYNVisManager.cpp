@@ -31,11 +31,14 @@ State& TheState() {
 }
 const bool g_reset = sim::RegisterReset([] { TheState() = State(); });
 
+// The name of the object a handle or facet denotes.
 std::string NameOf(ZYNBaseUnknown* object) {
   if (!object) return "(null)";
-  ZYNISpecObject_var spec = object;
+  ZYNBaseUnknown* impl = object->GetImpl();
+  ZYNISpecObject_var spec = impl;
   if (spec) return spec->GetDisplayName().ToUTF8();
-  return object->GetLateType();
+  if (auto* o = dynamic_cast<sim::Object*>(impl); o && !o->name.empty()) return o->name;
+  return impl->GetLateType();
 }
 }  // namespace
 

@@ -116,8 +116,8 @@ HRESULT ZYNDbcDisplayAreaToolbox::GetDisplayAreaPoints(ZYNPathElement& path, ZYN
   return kGrownArea;
 }
 
-HRESULT ZYNDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(const ZYNBaseUnknown_var& view,
-                                                              const ZYNMathPoint& first, const ZYNMathPoint& second) {
+HRESULT ZYNDbcDisplayAreaToolbox::SetReframeAreaFromTwoPoints(const ZYNBaseUnknown_var& view, const ZYNMathPoint& first,
+                                                              const ZYNMathPoint& second) {
   ZYNIDbsContextSpecific_var context = ZYNQRL_QUERY(ZYNIDbsContextSpecific, view.get());
   if (!context) return E_UNEXPECTED;
   ZYNIDftReframeAreaDefinition_var area = ZYNQRL_QUERY(ZYNIDftReframeAreaDefinition, view.get());
@@ -198,7 +198,8 @@ HRESULT ZYNDbcDisplayAreaToolbox::RestoreViewShowState(ZYNBaseUnknown_var view) 
     ZYNIView_var member = ZYNQRL_QUERY(ZYNIView, views[i].get());
     if (!member) continue;
     ZYNBaseUnknown_var makeup = ZYNDftModelToolbox::FindMakeup(member.get());
-    ZYNIVisProperties_var properties = makeup ? ZYNIVisProperties_var(makeup.get()) : ZYNIVisProperties_var(member.get());
+    ZYNIVisProperties_var properties =
+        makeup ? ZYNIVisProperties_var(makeup.get()) : ZYNIVisProperties_var(member.get());
     if (FAILED(SetObjectInShowMode(properties))) ZYNQRL_ASSERT_FALSE();
   }
 

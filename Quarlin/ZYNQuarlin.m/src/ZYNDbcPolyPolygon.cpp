@@ -72,8 +72,7 @@ ZYNPolyPolygon2D* ZYNDbcPolyPolygon::BuildSimplePolygon(ZYNPolyBuildSimplePolygo
 }
 
 HRESULT ZYNDbcPolyPolygon::ComputeIntersection(const ZYNListValZYNMathPoint2D& first,
-                                               const ZYNListValZYNMathPoint2D& second,
-                                               ZYNListValZYNMathPoint2D& hull) {
+                                               const ZYNListValZYNMathPoint2D& second, ZYNListValZYNMathPoint2D& hull) {
   hull.RemoveAll();
   ZYNPolyExactArithmetic arithmetic(kArithmeticMode);
   ZYNPolyBuildSimplePolygonOper2D builder(&arithmetic);

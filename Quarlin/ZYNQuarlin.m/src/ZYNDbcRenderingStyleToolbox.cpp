@@ -124,10 +124,9 @@ HRESULT ZYNDbcRenderingStyleToolbox::SetRenderingStyleOnView(ZYNListValZYNBaseUn
     // answer would ask for nothing.
     const bool forced = force != 0;
     title = CatalogText("TitleRenderingStyleOnLayout");
-    message = GetRenderingStyleText(forced ? KeyForLacking(lacking, "MessageBothOptions", "MessageOutline",
-                                                           "MessageRenderingStylePerObject")
-                                           : KeyForLacking(lacking, "ActionBothOptions", "ActionOutline",
-                                                           "ActionRenderingStylePerObject"));
+    message = GetRenderingStyleText(
+        forced ? KeyForLacking(lacking, "MessageBothOptions", "MessageOutline", "MessageRenderingStylePerObject")
+               : KeyForLacking(lacking, "ActionBothOptions", "ActionOutline", "ActionRenderingStylePerObject"));
     boxStyle = forced ? kForcedStyle : kQuestionStyle;
   }
 
