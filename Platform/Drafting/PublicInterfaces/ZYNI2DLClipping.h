@@ -29,5 +29,9 @@ class ZYNI2DLClipping : public ZYNBaseUnknown {
   virtual HRESULT ActivateBackClippingPlane(unsigned char on) = 0;
   // The kind of clipping applied to the view.
   virtual HRESULT GetClippingType(int& type) = 0;
+  // Non-zero while the first, respectively second, kind of 3D clipping
+  // applies to the view.
+  virtual unsigned char IsFirst3DClippingActivated() = 0;
+  virtual unsigned char IsSecond3DClippingActivated() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLClipping);

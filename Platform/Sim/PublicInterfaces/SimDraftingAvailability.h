@@ -154,6 +154,9 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   HRESULT GetPlane(ZYNMathPlane& planeOut) override;
   ZYNMathPlane plane;
   HRESULT planeAnswer = S_OK;  // a failure leaves the output untouched
+  unsigned char IsGridDefined() override { return defined ? 1 : 0; }
+  unsigned char IsGridActive() override { return active ? 1 : 0; }
+  bool defined = true, active = true;
 };
 
 }  // namespace sim::drafting

@@ -41,6 +41,9 @@ class ClippingFacet : public ZYNI2DLClipping {
   HRESULT ReservedOperation16() override { return E_NOTIMPL; }
   HRESULT ActivateBackClippingPlane(unsigned char on) override;
   HRESULT GetClippingType(int& type) override;
+  unsigned char IsFirst3DClippingActivated() override { return first3D ? 1 : 0; }
+  unsigned char IsSecond3DClippingActivated() override { return second3D ? 1 : 0; }
+  bool first3D = false, second3D = false;
 
   struct Frame {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
