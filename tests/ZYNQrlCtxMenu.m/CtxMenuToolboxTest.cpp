@@ -80,6 +80,7 @@ TEST_F(CtxMenuToolbox, PositioningAndUnknownFamiliesAreNotImplemented) {
   EXPECT_EQ(Add(static_cast<T::ContainerID>(4)), E_NOTIMPL);
   EXPECT_EQ(Add(static_cast<T::ContainerID>(-1)), E_NOTIMPL);
   EXPECT_EQ(zyntest::CountAssertions("", "Container ID is not valid in FL context"), 2);
+  EXPECT_NE(zyntest::Assertions().back().find("[File: ZYNQrlCtxMenu.m/src/ZYNQrlCtxMenuToolbox"), std::string::npos);
   EXPECT_EQ(Items(), "");
 }
 
