@@ -13,6 +13,9 @@ class ZYNDftModelToolbox {
   // Journalled as "model.deleteSpec" (object). E_FAIL, nothing deleted,
   // for an object outside a document tree or that may not be deleted.
   static HRESULT DeleteSpec(ZYNBaseUnknown* object);
+  // The make-up object that frames the view on its sheet (the display-area
+  // reading), or null when it has none (or for a null view).
+  static ZYNBaseUnknown_var FindMakeup(ZYNBaseUnknown* view);
 
   ZYNDftModelToolbox() = delete;
 };

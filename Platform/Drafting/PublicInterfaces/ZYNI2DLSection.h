@@ -1,11 +1,15 @@
-// Answered by the sections of a 2D layout.
+// A section of a 2D layout.
 #pragma once
 
-#include "ZYNBaseUnknown.h"
+#include "ZYNLists.h"
 
 extern const IID IID_ZYNI2DLSection;
 
 class ZYNI2DLSection : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNI2DLSection, ZYNBaseUnknown)
+ public:
+  virtual HRESULT ReservedOperation1() = 0;
+  // Appends the views the section is made of.
+  virtual HRESULT GetSubViews(ZYNListValZYNBaseUnknown_var& views) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLSection);

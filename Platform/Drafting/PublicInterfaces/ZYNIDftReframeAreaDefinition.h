@@ -10,8 +10,9 @@ extern const IID IID_ZYNIDftReframeAreaDefinition;
 class ZYNIDftReframeAreaDefinition : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIDftReframeAreaDefinition, ZYNBaseUnknown)
  public:
-  // Not used by the library yet (it sets the area).
-  virtual HRESULT ReservedOperation1() = 0;
+  // Defines the area from `origin` to origin + (width, height): 0 on
+  // success, anything else is a failure.
+  virtual HRESULT SetAreaDefinition(const ZYNMathPoint2D& origin, double width, double height) = 0;
   // The area from `origin` to origin + (width, height): S_OK when an area is
   // defined, S_FALSE when none is (outputs untouched), negative on failure.
   virtual HRESULT GetAreaDefinition(ZYNMathPoint2D& origin, double& width, double& height) = 0;

@@ -14,5 +14,9 @@ class ZYNIDibBansenOwner : public ZYNBaseUnknown {
   virtual bool GetGridDisplay() = 0;
   // The plane of the owner (of its view) in space.
   virtual HRESULT GetPlane(ZYNMathPlane& plane) = 0;
+  // The owner's two grid states: whether a grid is defined for it, and
+  // whether that grid is active. Both must hold for the grid's menu items.
+  virtual unsigned char IsGridDefined() = 0;
+  virtual unsigned char IsGridActive() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenOwner);

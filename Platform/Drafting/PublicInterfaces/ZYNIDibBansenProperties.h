@@ -25,5 +25,7 @@ class ZYNIDibBansenProperties : public ZYNBaseUnknown {
   virtual HRESULT SetLabelPositionReference(int reference) = 0;
   // Gives the grid the extent between the two corners.
   virtual HRESULT SetGridSize(const ZYNMathPoint2D& corner1, const ZYNMathPoint2D& corner2) = 0;
+  // Whether the grid takes its size from its owner automatically.
+  virtual HRESULT GetAutomaticSize(unsigned char& automatic) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenProperties);

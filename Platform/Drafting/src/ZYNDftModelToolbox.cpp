@@ -7,6 +7,7 @@
 #include "SimDraftingAvailability.h"
 #include "SimJournal.h"
 #include "SimViewGeometry.h"
+#include "SimViewMakeup.h"
 #include "SimViewText.h"
 
 HRESULT ZYNDftModelToolbox::DeleteSpec(ZYNBaseUnknown* object) {
@@ -27,4 +28,10 @@ HRESULT ZYNDftModelToolbox::DeleteSpec(ZYNBaseUnknown* object) {
   children->children.erase(held);
   place->father = nullptr;
   return S_OK;
+}
+
+ZYNBaseUnknown_var ZYNDftModelToolbox::FindMakeup(ZYNBaseUnknown* view) {
+  auto* owner = view ? dynamic_cast<sim::Object*>(view->GetImpl()) : nullptr;
+  const auto* facet = owner ? owner->Get<sim::drafting::MakeupFacet>() : nullptr;
+  return facet ? ZYNBaseUnknown_var(facet->makeup.get()) : ZYNBaseUnknown_var();
 }

@@ -5,6 +5,7 @@
 
 #include "ZYNBaseUnknown.h"
 #include "ZYNString.h"
+#include "ZYNUnicodeString.h"
 
 class ZYNCommandHeader : public ZYNBaseUnknown {
   ZYN_DECLARE_CLASS(ZYNCommandHeader)
@@ -24,9 +25,19 @@ class ZYNCommandHeader : public ZYNBaseUnknown {
 
   bool IsAvailable() const { return _available; }
 
+  // The text and icon shown for every item bound to the header, in place of
+  // its resources; the second arguments are the platform's and change
+  // nothing in the stand-in.
+  void SetTitle(const ZYNUnicodeString& title, int = 0) { _title = title; }
+  const ZYNUnicodeString& GetTitle() const { return _title; }
+  void SetIconName(const ZYNUnicodeString& name, int = 0) { _iconName = name; }
+  const ZYNUnicodeString& GetIconName() const { return _iconName; }
+
  protected:
   ~ZYNCommandHeader() override = default;
 
  private:
   bool _available = true;
+  ZYNUnicodeString _title;
+  ZYNUnicodeString _iconName;
 };

@@ -64,7 +64,8 @@ class ZYNMathPlane {
   bool operator==(const ZYNMathPlane&) const = default;
 
   ZYNMathVector GetNormal() const;
-  // The distance from the point to the plane (never negative).
+  // The signed distance from the plane to the point: positive on the side
+  // the normal points to.
   double DistanceTo(const ZYNMathPoint& point) const;
   // The orthogonal projection of the point on the plane.
   ZYNMathPoint Project(const ZYNMathPoint& point) const;

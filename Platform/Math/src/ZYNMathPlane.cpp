@@ -19,7 +19,7 @@ ZYNMathVector ZYNMathPlane::GetNormal() const {
   return n;
 }
 
-double ZYNMathPlane::DistanceTo(const ZYNMathPoint& point) const { return std::abs((point - _origin) * GetNormal()); }
+double ZYNMathPlane::DistanceTo(const ZYNMathPoint& point) const { return (point - _origin) * GetNormal(); }
 
 ZYNMathPoint ZYNMathPlane::Project(const ZYNMathPoint& point) const {
   ZYNMathVector n = GetNormal();

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "SimLayoutClipping.h"  // the clipping facet
 #include "SimObject.h"
 #include "SimWorkingContext.h"
-#include "ZYNI2DLClipping.h"
 #include "ZYNIAnnAnnotationSet.h"
 #include "ZYNIAnnApplicativeText.h"
 #include "ZYNIAnnCallout.h"
@@ -50,13 +50,6 @@ class SketchFacet : public ZYNISketch {
   // Those of `components` that answer the named interface, in order.
   HRESULT GetComponents(const ZYNString& typeName, ZYNListValZYNBaseUnknown_var& out) override;
   std::vector<Ref<ZYNBaseUnknown>> components;
-};
-
-class ClippingFacet : public ZYNI2DLClipping {
- public:
-  HRESULT GetClippingType(int& type) override;
-  int clippingType = 0;
-  HRESULT answer = S_OK;
 };
 
 class CaptureFacet : public ZYNIDifCapture {
@@ -170,6 +163,9 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   HRESULT GetPlane(ZYNMathPlane& planeOut) override;
   ZYNMathPlane plane;
   HRESULT planeAnswer = S_OK;  // a failure leaves the output untouched
+  unsigned char IsGridDefined() override { return defined ? 1 : 0; }
+  unsigned char IsGridActive() override { return active ? 1 : 0; }
+  bool defined = true, active = true;
 };
 
 }  // namespace sim::drafting

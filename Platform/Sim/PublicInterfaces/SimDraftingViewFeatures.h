@@ -37,13 +37,16 @@ class ViewEditorFacet : public ZYNIDftViewEditor {
 
 class ReframeAreaFacet : public ZYNIDftReframeAreaDefinition {
  public:
-  HRESULT ReservedOperation1() override { return E_NOTIMPL; }
+  // Defines the area unless `setAnswer` is not 0 (then nothing changes).
+  HRESULT SetAreaDefinition(const ZYNMathPoint2D& originIn, double widthIn, double heightIn) override;
   HRESULT GetAreaDefinition(ZYNMathPoint2D& originOut, double& widthOut, double& heightOut) override;
   bool defined = false;
   ZYNMathPoint2D origin;
   double width = 0;
   double height = 0;
-  HRESULT failure = S_OK;  // answered instead when it is a failure code
+  HRESULT failure = S_OK;    // answered instead when it is a failure code
+  HRESULT setAnswer = S_OK;  // the answer of SetAreaDefinition
+  int writes = 0;            // areas defined through SetAreaDefinition
 };
 
 class CatalogIntegrationFacet : public ZYNIDftCatalogIntegration {};

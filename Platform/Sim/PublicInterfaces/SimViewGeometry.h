@@ -89,6 +89,11 @@ class BansenPropertiesFacet : public ZYNIDibBansenProperties {
   HRESULT GetLabelPositionReference(int& referenceOut) override;
   HRESULT SetLabelPositionReference(int reference) override;
   HRESULT SetGridSize(const ZYNMathPoint2D& corner1In, const ZYNMathPoint2D& corner2In) override;
+  // Sets the flag only when the answer succeeds; counts the calls.
+  HRESULT GetAutomaticSize(unsigned char& automaticOut) override;
+  bool automaticSize = false;
+  HRESULT automaticSizeAnswer = S_OK;
+  int automaticSizeReads = 0;
   ZYNMathPoint2D corner1, corner2;
   int sizeMode = 0;
   double overrun = 0;

@@ -23,7 +23,9 @@ class VisPropertiesFacet : public ZYNIVisProperties {
   HRESULT SetPropertiesAtt(ZYNVisPropertiesValues& values, ZYNVisPropertyType type, int option1, int option2,
                            int option3) override;
   ZYNShowAttribut show = 0;
-  HRESULT answer = S_OK;  // a failure fills nothing
+  HRESULT answer = S_OK;     // a failure fills nothing
+  HRESULT setAnswer = S_OK;  // a failing write takes nothing
+  int writes = 0;            // writes that were taken
 };
 
 // A filter listing paths, each shown or not. IsPathVisible answers S_OK for

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SimLayoutClipping.h"  // the section facet
 #include "SimObject.h"
 #include "ZYNI2DLSection.h"
 #include "ZYNI2DLView.h"
@@ -22,7 +23,8 @@
 
 namespace sim::drafting {
 class Layout2DViewFacet : public ZYNI2DLView {};
-class Layout2DSectionFacet : public ZYNI2DLSection {};
+// A section with no sub-views unless told.
+using Layout2DSectionFacet = LayoutSectionFacet;
 class Layout2DViewInSectionFacet : public ZYNI2DLViewInSection {};
 }  // namespace sim::drafting
 

@@ -29,12 +29,6 @@ HRESULT SketchFacet::GetComponents(const ZYNString& typeName, ZYNListValZYNBaseU
   return S_OK;
 }
 
-HRESULT ClippingFacet::GetClippingType(int& type) {
-  if (FAILED(answer)) return answer;
-  type = clippingType;
-  return answer;
-}
-
 DifViewType CaptureFacet::GetViewType() { return viewType; }
 
 HRESULT ReorderableFacet::IsReorderable() { return reorderable; }

@@ -15,6 +15,16 @@ HRESULT ViewEditorFacet::GetJudgeIID(IID& iid) {
   return answer;
 }
 
+HRESULT ReframeAreaFacet::SetAreaDefinition(const ZYNMathPoint2D& originIn, double widthIn, double heightIn) {
+  if (setAnswer != S_OK) return setAnswer;
+  origin = originIn;
+  width = widthIn;
+  height = heightIn;
+  defined = true;
+  ++writes;
+  return S_OK;
+}
+
 HRESULT ReframeAreaFacet::GetAreaDefinition(ZYNMathPoint2D& originOut, double& widthOut, double& heightOut) {
   if (FAILED(failure)) return failure;
   if (!defined) return S_FALSE;

@@ -196,3 +196,14 @@ HRESULT VisuPointsFacet::GetVisuPoints(ZYNListVal<ZYNMathPoint>& pointsOut) {
 }
 
 }  // namespace sim::plm
+
+namespace sim::drafting {
+
+HRESULT BansenPropertiesFacet::GetAutomaticSize(unsigned char& automaticOut) {
+  ++automaticSizeReads;
+  if (FAILED(automaticSizeAnswer)) return automaticSizeAnswer;
+  automaticOut = automaticSize ? 1 : 0;
+  return automaticSizeAnswer;
+}
+
+}  // namespace sim::drafting

@@ -18,8 +18,10 @@ HRESULT VisPropertiesFacet::GetPropertiesAtt(ZYNVisPropertiesValues& values, ZYN
 HRESULT VisPropertiesFacet::SetPropertiesAtt(ZYNVisPropertiesValues& values, ZYNVisPropertyType type, int option1,
                                              int option2, int option3) {
   if (FAILED(answer)) return answer;
+  if (FAILED(setAnswer)) return setAnswer;
   if (type != kShowProperties || option1 != 0 || option2 != 0 || option3 != 0) return E_INVALIDARG;
   values.GetShowAttr(show);
+  ++writes;
   return answer;
 }
 

@@ -1,4 +1,5 @@
-// Documents, told apart by their class names.
+// Documents of the session, told apart by their class names: the roots of
+// the paths of their objects.
 #pragma once
 
 #include "ZYNBaseUnknown.h"

@@ -1,0 +1,13 @@
+#include "SimLayoutMenu.h"
+
+namespace sim::drafting {
+
+HRESULT ViewVisuFilterFacet::GetCurrentFilter(const IID& iid, void** filter) {
+  if (!filter) return E_INVALIDARG;
+  *filter = nullptr;
+  if (FAILED(answer)) return answer;
+  if (!current) return S_OK;
+  return current->QueryInterface(iid, filter);
+}
+
+}  // namespace sim::drafting
