@@ -11,8 +11,9 @@
 
 class ZYNDbcRenderingStyleToolbox {
  public:
-  // How a style is applied to a view.
-  enum Mode {
+  // How a style is applied to a view. Callers may pass other values (they
+  // change no view), hence the fixed underlying type.
+  enum Mode : int {
     // The view's style becomes the given one.
     ReplaceStyle = 0,
     // The given bits are added to a view's style that has none of them.

@@ -86,7 +86,15 @@ Points Hull(ZYNPolyExactArithmetic& arithmetic, const ZYNPolyPolygon2D* polygon,
 
 std::string Text(const Points& points) {
   std::string s;
-  for (const ZYNMathPoint2D& p : points) s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  // Appended piece by piece: GCC's -Wrestrict misreads a literal plus a
+  // temporary string.
+  for (const ZYNMathPoint2D& p : points) {
+    s += '(';
+    s += std::to_string(p.x);
+    s += ',';
+    s += std::to_string(p.y);
+    s += ')';
+  }
   return s;
 }
 

@@ -33,7 +33,15 @@ Points Reversed(Points p) {
 }
 std::string Text(const ZYNListValZYNMathPoint2D& points) {
   std::string s;
-  for (const ZYNMathPoint2D& p : points) s += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  // Appended piece by piece: GCC's -Wrestrict misreads a literal plus a
+  // temporary string.
+  for (const ZYNMathPoint2D& p : points) {
+    s += '(';
+    s += std::to_string(p.x);
+    s += ',';
+    s += std::to_string(p.y);
+    s += ')';
+  }
   return s;
 }
 int ConstructionAssertions() { return zyntest::CountAssertions("", "Issue in polygon construction"); }

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+// Boost includes headers of its own that it has deprecated.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
