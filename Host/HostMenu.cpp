@@ -14,67 +14,6 @@
 namespace host {
 namespace {
 
-// The command headers of the drafting frame menu, as the drafting
-// workbenches register them.
-const char* const kHeaders[] = {
-    "ZYNDrwNewSheetHdr",
-    "ZYNDrwNewDetailSheetHdr",
-    "DrwDitto",
-    "ZYNDrwInstantiateTextHdr",
-    "ZYNDrwCalloutReframeHdr",
-    "ZYNDbcInstantiateLabelHdr",
-    "ZYNDbcInstantiateTableHdr",
-    "2DInstantiateFixTogether",
-    "ZYNDrwLoadViewSpecHdr",
-    "ZYNDrwOpenViewSpecHdr",
-    "ZYNDrwUpdateSelectionHdr",
-    "ZYNDrwActivateSheetHdr",
-    "ZYNDrwEditSheetFromContextHdr",
-    "ZYNDrwEditFrameFromContextHdr",
-    "ZYNDrwDisplayViewHdr",
-    "ActivateView",
-    "ZYNDrwViewReframeHdr",
-    "ZYN2DLViewChangeViewSupportHdr",
-    "RelativePosition",
-    "DrwPositioning",
-    "ZYNDrwSuperposeOnHdr",
-    "ZYNDrwAlignViewsEltHdr",
-    "DrwLink",
-    "DrwUnLink",
-    "ZYNDrwCreateViewPosLinkHdr",
-    "ZYNDrwReplaceViewPosLinkHdr",
-    "ZYNDrwDeleteViewPosLinkHdr",
-    "ZYNDrwDupGenItemHdr",
-    "DrwLeaderAdd",
-    "ZYNDrwAssocPosReplaceHdr",
-    "DrwPosLinkDelete",
-    "DrwPosLinkCreate",
-    "ZYNDrwAssocOriReplaceHdr",
-    "DrwTextOrientDelete",
-    "DrwTextOrientCreate",
-    "ZYNDrwRouteLinkHdr",
-    "DrwTextQryLink",
-    "ZYNDrwUpdateAnnotHdr",
-    "ZYNDrwUpdateBOMHdr",
-    "ZYNDftBOMZoneViewHdr",
-    "DrwTextIsolAttrLink",
-    "ZYNDrwTableSortHdr",
-    "ZYNDrwSplitTableHdr",
-    "ZYNDrwBecomeModifiable",
-    "DatumLocator",
-    "DrwRestoreValuePosition",
-    "DrwAlignIntoSystem",
-    "DrwLineUp",
-    "ZYNDrwGoToDetailHdr",
-    "ZYNDrwAreaFillReplaceHdr",
-    "ZYNDrwAreaFillModifHdr",
-    "ZYNDrwAreaFillAdditionModifHdr",
-    "ZYNDrwAreaFillSubstractionModifHdr",
-    "ZYNDrwAreaFillIntersectionModifHdr",
-    "DrwIsolate",
-    "ZYNDrwPictureCropHdr",
-};
-
 // The command headers of the drafting objects' sub-menus.
 const char* const kSubMenuHeaders[] = {
     "DrwForcePick",
@@ -95,13 +34,7 @@ const char* const kSubMenuHeaders[] = {
     "ZYNDrwCreatePLMTemplatesHdr",
 };
 
-void RegisterHeaders() {
-  for (const char* name : kHeaders) sim::menu::RegisterHeader(name);
-  for (const char* name : kSubMenuHeaders) sim::menu::RegisterHeader(name);
-  sim::menu::RegisterHeader("ZYNDrwAlignViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
-  sim::menu::RegisterHeader("ZYNDrwOrientViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
-  sim::menu::RegisterHeader("ZYNDrwCheckAssocPosRigidHdr", sim::menu::HeaderKind::Check);
-}
+void RegisterHeaders() { sim::menu::RegisterDraftingFrameHeaders(); }
 
 // The drawing UI-active in the drafting workshop of the current editor.
 ZYNFrmEditor* OpenInDraftingWorkshop(const Document& doc) {

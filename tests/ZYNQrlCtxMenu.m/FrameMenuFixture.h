@@ -36,76 +36,10 @@ using sim::Object;
 using sim::Ref;
 using Infos = ZYNDftViewLinkPositioningInfos;
 
-inline const char* const kFrameMenuHeaders[] = {
-    "ZYNDrwNewSheetHdr",
-    "ZYNDrwNewDetailSheetHdr",
-    "DrwDitto",
-    "ZYNDrwInstantiateTextHdr",
-    "ZYNDrwCalloutReframeHdr",
-    "ZYNDbcInstantiateLabelHdr",
-    "ZYNDbcInstantiateTableHdr",
-    "2DInstantiateFixTogether",
-    "ZYNDrwLoadViewSpecHdr",
-    "ZYNDrwOpenViewSpecHdr",
-    "ZYNDrwUpdateSelectionHdr",
-    "ZYNDrwActivateSheetHdr",
-    "ZYNDrwEditSheetFromContextHdr",
-    "ZYNDrwEditFrameFromContextHdr",
-    "ZYNDrwDisplayViewHdr",
-    "ActivateView",
-    "ZYNDrwViewReframeHdr",
-    "ZYN2DLViewChangeViewSupportHdr",
-    "RelativePosition",
-    "DrwPositioning",
-    "ZYNDrwSuperposeOnHdr",
-    "ZYNDrwAlignViewsEltHdr",
-    "DrwLink",
-    "DrwUnLink",
-    "ZYNDrwCreateViewPosLinkHdr",
-    "ZYNDrwReplaceViewPosLinkHdr",
-    "ZYNDrwDeleteViewPosLinkHdr",
-    "ZYNDrwDupGenItemHdr",
-    "DrwLeaderAdd",
-    "ZYNDrwAssocPosReplaceHdr",
-    "DrwPosLinkDelete",
-    "DrwPosLinkCreate",
-    "ZYNDrwAssocOriReplaceHdr",
-    "DrwTextOrientDelete",
-    "DrwTextOrientCreate",
-    "ZYNDrwRouteLinkHdr",
-    "DrwTextQryLink",
-    "ZYNDrwUpdateAnnotHdr",
-    "ZYNDrwUpdateBOMHdr",
-    "ZYNDftBOMZoneViewHdr",
-    "DrwTextIsolAttrLink",
-    "ZYNDrwTableSortHdr",
-    "ZYNDrwSplitTableHdr",
-    "ZYNDrwBecomeModifiable",
-    "DatumLocator",
-    "DrwRestoreValuePosition",
-    "DrwAlignIntoSystem",
-    "DrwLineUp",
-    "ZYNDrwGoToDetailHdr",
-    "ZYNDrwAreaFillReplaceHdr",
-    "ZYNDrwAreaFillModifHdr",
-    "ZYNDrwAreaFillAdditionModifHdr",
-    "ZYNDrwAreaFillSubstractionModifHdr",
-    "ZYNDrwAreaFillIntersectionModifHdr",
-    "DrwIsolate",
-    "ZYNDrwPictureCropHdr",
-};
 // The headers of the annotations' link containers.
-inline const char* const kLinkHeaders[] = {
-    "ZYNDrwAssocPosReplaceHdr", "DrwPosLinkDelete",    "ZYNDrwCheckAssocPosRigidHdr", "DrwPosLinkCreate",
-    "ZYNDrwAssocOriReplaceHdr", "DrwTextOrientDelete", "DrwTextOrientCreate",
-};
+inline const std::vector<const char*>& kLinkHeaders = sim::menu::kDraftingLinkHeaders;
 
-inline void RegisterFrameMenuHeaders() {
-  for (const char* name : kFrameMenuHeaders) sim::menu::RegisterHeader(name);
-  sim::menu::RegisterHeader("ZYNDrwAlignViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
-  sim::menu::RegisterHeader("ZYNDrwOrientViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
-  sim::menu::RegisterHeader("ZYNDrwCheckAssocPosRigidHdr", sim::menu::HeaderKind::Check);
-}
+inline void RegisterFrameMenuHeaders() { sim::menu::RegisterDraftingFrameHeaders(); }
 
 // The availability answers of a view, as the library that owns the view's
 // type would give them (display, activation and positioning allowed).

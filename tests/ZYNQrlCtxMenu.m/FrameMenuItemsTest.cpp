@@ -33,75 +33,9 @@ using sim::Ref;
 
 class LayoutFacet : public ZYNI2DLayout {};
 
-const char* const kPlainHeaders[] = {
-    "ZYNDrwNewSheetHdr",
-    "ZYNDrwNewDetailSheetHdr",
-    "DrwDitto",
-    "ZYNDrwInstantiateTextHdr",
-    "ZYNDrwCalloutReframeHdr",
-    "ZYNDbcInstantiateLabelHdr",
-    "ZYNDbcInstantiateTableHdr",
-    "2DInstantiateFixTogether",
-    "ZYNDrwLoadViewSpecHdr",
-    "ZYNDrwOpenViewSpecHdr",
-    "ZYNDrwUpdateSelectionHdr",
-    "ZYNDrwActivateSheetHdr",
-    "ZYNDrwEditSheetFromContextHdr",
-    "ZYNDrwEditFrameFromContextHdr",
-    "ZYNDrwDisplayViewHdr",
-    "ActivateView",
-    "ZYNDrwViewReframeHdr",
-    "ZYN2DLViewChangeViewSupportHdr",
-    "RelativePosition",
-    "DrwPositioning",
-    "ZYNDrwSuperposeOnHdr",
-    "ZYNDrwAlignViewsEltHdr",
-    "DrwLink",
-    "DrwUnLink",
-    "ZYNDrwCreateViewPosLinkHdr",
-    "ZYNDrwReplaceViewPosLinkHdr",
-    "ZYNDrwDeleteViewPosLinkHdr",
-    "ZYNDrwDupGenItemHdr",
-    "DrwLeaderAdd",
-    "ZYNDrwAssocPosReplaceHdr",
-    "DrwPosLinkDelete",
-    "DrwPosLinkCreate",
-    "ZYNDrwAssocOriReplaceHdr",
-    "DrwTextOrientDelete",
-    "DrwTextOrientCreate",
-    "ZYNDrwRouteLinkHdr",
-    "DrwTextQryLink",
-    "ZYNDrwUpdateAnnotHdr",
-    "ZYNDrwUpdateBOMHdr",
-    "ZYNDftBOMZoneViewHdr",
-    "DrwTextIsolAttrLink",
-    "ZYNDrwTableSortHdr",
-    "ZYNDrwSplitTableHdr",
-    "ZYNDrwBecomeModifiable",
-    "DatumLocator",
-    "DrwRestoreValuePosition",
-    "DrwAlignIntoSystem",
-    "DrwLineUp",
-    "ZYNDrwGoToDetailHdr",
-    "ZYNDrwAreaFillReplaceHdr",
-    "ZYNDrwAreaFillModifHdr",
-    "ZYNDrwAreaFillAdditionModifHdr",
-    "ZYNDrwAreaFillSubstractionModifHdr",
-    "ZYNDrwAreaFillIntersectionModifHdr",
-    "DrwIsolate",
-    "ZYNDrwPictureCropHdr",
-};
-const char* const kLinkHeaders[] = {
-    "ZYNDrwAssocPosReplaceHdr", "DrwPosLinkDelete",    "ZYNDrwCheckAssocPosRigidHdr", "DrwPosLinkCreate",
-    "ZYNDrwAssocOriReplaceHdr", "DrwTextOrientDelete", "DrwTextOrientCreate",
-};
+const std::vector<const char*>& kLinkHeaders = sim::menu::kDraftingLinkHeaders;
 
-void RegisterAllHeaders() {
-  for (const char* name : kPlainHeaders) sim::menu::RegisterHeader(name);
-  sim::menu::RegisterHeader("ZYNDrwAlignViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
-  sim::menu::RegisterHeader("ZYNDrwOrientViewPosLinkRadioHdr", sim::menu::HeaderKind::Radio);
-  sim::menu::RegisterHeader("ZYNDrwCheckAssocPosRigidHdr", sim::menu::HeaderKind::Check);
-}
+void RegisterAllHeaders() { sim::menu::RegisterDraftingFrameHeaders(); }
 
 // Sets an environment variable for the scope, restoring what was there.
 class ScopedEnv {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ZYNCmdAccess.h"
 #include "ZYNCommandHeader.h"
@@ -23,6 +24,13 @@ ZYNCommandHeader* RegisterHeader(const ZYNString& name, HeaderKind kind = Header
 void RegisterHeaders(std::initializer_list<const char*> names, HeaderKind kind = HeaderKind::Plain);
 // Takes the header out of the list, as when its workbench is not loaded.
 void UnregisterHeader(const ZYNString& name);
+
+// Registers the command headers that the drafting workbenches register for
+// the items of the drafting frame menu: plain ones, the two link radios and
+// the rigid-link check.
+void RegisterDraftingFrameHeaders();
+// The headers of the annotations' link containers, among those.
+extern const std::vector<const char*> kDraftingLinkHeaders;
 
 // The chain from `root` along its next links, one line per item, children
 // indented by two spaces per level:
