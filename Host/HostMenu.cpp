@@ -34,7 +34,10 @@ const char* const kSubMenuHeaders[] = {
     "ZYNDrwCreatePLMTemplatesHdr",
 };
 
-void RegisterHeaders() { sim::menu::RegisterDraftingFrameHeaders(); }
+void RegisterHeaders() {
+  sim::menu::RegisterDraftingFrameHeaders();
+  for (const char* name : kSubMenuHeaders) sim::menu::RegisterHeader(name);
+}
 
 // The drawing UI-active in the drafting workshop of the current editor.
 ZYNFrmEditor* OpenInDraftingWorkshop(const Document& doc) {
