@@ -18,8 +18,10 @@ class ZYNISheet : public ZYNReservedSlots<ZYNBaseUnknown, 3> {
   virtual ZYNListValZYNISpecObject_var GetViewList() = 0;
   // The drawing that holds the sheet (a new reference), or null.
   virtual ZYNBaseUnknown* GetDrawing() = 0;
-  virtual HRESULT ReservedOperation8() { return E_NOTIMPL; }
-  virtual HRESULT ReservedOperation9() { return E_NOTIMPL; }
+  // 8th operation: the sheet as a component handle.
+  virtual ZYNBaseUnknown_var GetComponent() = 0;
+  // 9th operation: the sheet's name.
+  virtual ZYNUnicodeString GetName() = 0;
   virtual HRESULT ReservedOperation10() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation11() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation12() { return E_NOTIMPL; }

@@ -1,11 +1,20 @@
 // A product-data reference (the definition that instances point to).
 #pragma once
 
-#include "ZYNBaseUnknown.h"
+#include "ZYNLists.h"
+
+class ZYNIPLMNavInstance;
 
 extern const IID IID_ZYNIPLMNavReference;
 
 class ZYNIPLMNavReference : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIPLMNavReference, ZYNBaseUnknown)
+ public:
+  // Appends the instances of the reference, each with a reference that the
+  // caller releases.
+  virtual HRESULT ListInstances(ZYNListVal<ZYNIPLMNavInstance*>& instances) {
+    (void)instances;
+    return E_NOTIMPL;
+  }
 };
 ZYN_DECLARE_HANDLE(ZYNIPLMNavReference);

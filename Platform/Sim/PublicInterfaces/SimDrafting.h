@@ -47,6 +47,8 @@ class SheetFacet : public ZYNISheet {
   ZYNListValZYNISpecObject_var GetViewList() override;
   int IsActiveSheet() override;
   ZYNBaseUnknown* GetDrawing() override;
+  ZYNBaseUnknown_var GetComponent() override { return ZYNBaseUnknown_var(GetImpl()); }
+  ZYNUnicodeString GetName() override;
   std::vector<Ref<Object>> views;
   Object* drawing = nullptr;   // not owned
   Object* mainView = nullptr;  // not owned: one of `views`, or none

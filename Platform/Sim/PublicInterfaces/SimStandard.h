@@ -42,6 +42,8 @@ class StandardFacet : public ZYNIDrwStandard {
   HRESULT GetTextValue(const char* key, int position, ZYNUnicodeString& text) override;
   HRESULT GetTextValues(const char* key, ZYNUnicodeString** texts, int flag) override;
   HRESULT GetRealValues(const char* key, double* values, int flag) override;
+  // From `integers`; E_FAIL (value untouched) for a key not there.
+  HRESULT GetIntValue(const char* key, int* value, int flag) override;
   HRESULT GetDescription(const char* key, int& typeCode, int& valueCount) override;
   int GetVersion() override { return version; }
   HRESULT GetAnnotationStandard(ZYNBaseUnknown*& annotationStandard) override;
@@ -52,6 +54,7 @@ class StandardFacet : public ZYNIDrwStandard {
   void SetReals(const std::string& key, const std::vector<double>& values);
 
   std::map<std::string, Parameter> parameters;
+  std::map<std::string, int> integers;
   int version = 120;
   // The identifier text; none: the operation fails. (A text the caller
   // does not free shows in the leak check of the sanitizer build.)

@@ -25,6 +25,11 @@ ZYNUnicodeString SpecObjectFacet::GetDisplayName() {
   return ZYNUnicodeString(o ? o->name : std::string());
 }
 
+ZYNUnicodeString SheetFacet::GetName() {
+  Object* o = OwnerOf(this);
+  return ZYNUnicodeString(o ? o->name : std::string());
+}
+
 ZYNListValZYNISpecObject_var DrawingFacet::GetSheetList() {
   ZYNListValZYNISpecObject_var out;
   for (const Ref<Object>& s : sheets) out.Append(ZYNISpecObject_var(s.get()));

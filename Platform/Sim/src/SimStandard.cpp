@@ -48,6 +48,13 @@ HRESULT StandardFacet::GetRealValues(const char* key, double* values, int) {
   return Fill(*p, p->reals, [&](int i, double v) { values[i] = v; });
 }
 
+HRESULT StandardFacet::GetIntValue(const char* key, int* value, int) {
+  auto it = key ? integers.find(key) : integers.end();
+  if (it == integers.end() || !value) return E_FAIL;
+  *value = it->second;
+  return S_OK;
+}
+
 HRESULT StandardFacet::GetDescription(const char* key, int& typeCode, int& valueCount) {
   if (!key) return E_FAIL;
   auto it = parameters.find(key);

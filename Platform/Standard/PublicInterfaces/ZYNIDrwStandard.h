@@ -30,7 +30,8 @@ class ZYNIDrwStandard : public ZYNBaseUnknown {
   // 7: the text values of a key into strings the caller made, one per value
   // of the key's description (`texts` holds that many pointers).
   virtual HRESULT GetTextValues(const char* key, ZYNUnicodeString** texts, int flag) = 0;
-  virtual HRESULT Slot8() { return E_NOTIMPL; }
+  // 8: the integer value of a key.
+  virtual HRESULT GetIntValue(const char* key, int* value, int flag) = 0;
   // 9: the real values of a key into an array the caller made, one per value
   // of the key's description.
   virtual HRESULT GetRealValues(const char* key, double* values, int flag) = 0;

@@ -34,6 +34,11 @@ class ZYNUnicodeString {
 
   // 2 identical, 1 equal when letter case is ignored, 0 different.
   int Compare(const ZYNUnicodeString& other) const;
+  // The collating order: negative, 0 or positive. Mode 1 equates letters
+  // with and without their accents (Latin-1) and full-width forms with
+  // their ASCII letters and digits, and orders by the folded text, then by
+  // length; any other mode compares the characters as they are.
+  int SortCompare(const ZYNUnicodeString& other, int mode = 0) const;
   bool operator==(const ZYNUnicodeString& o) const { return _text == o._text; }
   bool operator!=(const ZYNUnicodeString& o) const { return _text != o._text; }
   bool operator<(const ZYNUnicodeString& o) const { return _text < o._text; }

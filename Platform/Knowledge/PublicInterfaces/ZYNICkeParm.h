@@ -1,0 +1,15 @@
+// A knowledge parameter.
+#pragma once
+
+#include "ZYNReservedSlots.h"
+#include "ZYNUnicodeString.h"
+
+extern const IID IID_ZYNICkeParm;
+
+class ZYNICkeParm : public ZYNReservedSlots<ZYNBaseUnknown, 17> {
+  ZYN_INTERFACE(ZYNICkeParm, ZYNBaseUnknown)
+ public:
+  // 18th operation: sets the value from its text.
+  virtual HRESULT Valuate(const ZYNUnicodeString& text) = 0;
+};
+ZYN_DECLARE_HANDLE(ZYNICkeParm);
