@@ -22,7 +22,8 @@ class ZYNISheet : public ZYNReservedSlots<ZYNBaseUnknown, 3> {
   virtual ZYNBaseUnknown_var GetComponent() = 0;
   // 9th operation: the sheet's name.
   virtual ZYNUnicodeString GetName() = 0;
-  virtual HRESULT ReservedOperation10() { return E_NOTIMPL; }
+  // 10th operation: the sheet's scale.
+  virtual HRESULT GetScale(double& scale) = 0;
   virtual HRESULT ReservedOperation11() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation12() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation13() { return E_NOTIMPL; }

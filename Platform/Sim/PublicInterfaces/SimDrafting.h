@@ -49,7 +49,13 @@ class SheetFacet : public ZYNISheet {
   ZYNBaseUnknown* GetDrawing() override;
   ZYNBaseUnknown_var GetComponent() override { return ZYNBaseUnknown_var(GetImpl()); }
   ZYNUnicodeString GetName() override;
+  HRESULT GetScale(double& out) override {
+    if (SUCCEEDED(scaleAnswer)) out = scale;
+    return scaleAnswer;
+  }
   std::vector<Ref<Object>> views;
+  double scale = 1.0;
+  HRESULT scaleAnswer = S_OK;
   Object* drawing = nullptr;   // not owned
   Object* mainView = nullptr;  // not owned: one of `views`, or none
   bool detail = false;
