@@ -253,3 +253,24 @@ TEST_F(SheetEditorTest, LayoutSheetInstancesFollowTheirLayout) {
   ASSERT_TRUE(Open({Path(refused.get()), Path(good.get())}));
   EXPECT_EQ(Shown()._scaleVisibility, 2);
 }
+
+TEST_F(SheetEditorTest, ScaleNoSheetGaveIsNeverWritten) {
+  sim::Object* failing = Sheet("Sheet.1", 1.0);
+  failing->Get<SheetFacet>()->scaleAnswer = E_FAIL;
+  sim::Object* zero = Sheet("Sheet.2", 0.0);
+  ASSERT_TRUE(Open(Paths({failing, zero})));
+  dialog->OK();
+  EXPECT_EQ(failing->Get<AutomationSheetFacet>()->writes, 0);
+  EXPECT_EQ(zero->Get<AutomationSheetFacet>()->writes, 0);
+  EXPECT_EQ(zero->Get<SheetFacet>()->scale, 0.0);
+}
+
+TEST_F(SheetEditorTest, FormatMissingFromItsSourceLeavesTheOtherGroupsWritable) {
+  auto stray = MakeFormat("Stray", 100, 100, 0);
+  sim::Object* s = Sheet("Sheet.1", 0.5, stray.get());
+  ASSERT_TRUE(Open(Paths({s})));
+  dialog->OK();
+  EXPECT_EQ(s->Get<AutomationSheetFacet>()->writes, 1);
+  EXPECT_EQ(s->Get<SheetFormatFacet>()->formatWrites, 0);
+  EXPECT_EQ(ZYNIDibFormat_var(s->Get<SheetFormatFacet>()->format.get()).get(), ZYNIDibFormat_var(stray.get()).get());
+}
