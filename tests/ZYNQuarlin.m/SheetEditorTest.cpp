@@ -14,6 +14,7 @@
 #include "SimFrame.h"
 #include "SimJournal.h"
 #include "SimKnowledge.h"
+#include "SimKnowledgeTypes.h"
 #include "SimSettings.h"
 #include "SimSheetProperties.h"
 #include "SimTolerances.h"
@@ -27,6 +28,7 @@
 #include "ZYNEditPropertiesDialog.h"
 #include "ZYNEditorPage.h"
 #include "ZYNIAlias.h"
+#include "ZYNIInstance.h"
 #include "ZynTest.h"
 
 using namespace sim::drafting;
@@ -273,4 +275,34 @@ TEST_F(SheetEditorTest, FormatMissingFromItsSourceLeavesTheOtherGroupsWritable) 
   EXPECT_EQ(s->Get<AutomationSheetFacet>()->writes, 1);
   EXPECT_EQ(s->Get<SheetFormatFacet>()->formatWrites, 0);
   EXPECT_EQ(ZYNIDibFormat_var(s->Get<SheetFormatFacet>()->format.get()).get(), ZYNIDibFormat_var(stray.get()).get());
+}
+
+// A first sheet that is not a drafting sheet names the sheets by their
+// product-data logical name.
+TEST_F(SheetEditorTest, LayoutSheetsAreNamedByTheirLogicalNameAttribute) {
+  auto knowledgeType = sim::knowledge::NewType("V_Name", {{"V_Name", "Title"}});
+  auto adpType = sim::plm::NewAdpType(knowledgeType.get());
+  auto l1 = NewLayoutSheet("L1");
+  auto l2 = NewLayoutSheet("L2");
+  sim::plm::MakeComponent(*l1, adpType.get(), {{"V_Name", "Same"}});
+  sim::plm::MakeComponent(*l2, adpType.get(), {{"V_Name", "Same"}});
+  auto logicalName = [](sim::Object* o) {
+    ZYNIValue_var value;
+    value.Attach(ZYNIInstance_var(static_cast<ZYNBaseUnknown*>(o))->GetAttributeValue("V_Name"));
+    return value ? value->GetValueText().ToUTF8() : std::string("<none>");
+  };
+  ASSERT_TRUE(Open({Path(l1.get()), Path(l2.get())}));
+  ZYNDrwSheetEditorValues v = Shown();
+  EXPECT_EQ(v._name.ToUTF8(), "Same");
+  EXPECT_EQ(v._nameVisibility, 2);
+  ASSERT_TRUE(sim::dialog::TypeText(Control<ZYNDlgEditor>("NameEditor"), ZYNUnicodeString("Renamed")));
+  dialog->OK();
+  EXPECT_EQ(logicalName(l1.get()), "Renamed");
+  EXPECT_EQ(logicalName(l2.get()), "Renamed");
+  EXPECT_EQ(l2->Get<RedrawFacet>()->redraws, 1);
+  EXPECT_EQ(Alias(l1.get()), "L1");
+  // Without the attribute lookup the name group is hidden.
+  auto plain = NewLayoutSheet("Plain");
+  ASSERT_TRUE(Open({Path(plain.get())}));
+  EXPECT_EQ(Shown()._nameVisibility, 4);
 }

@@ -37,6 +37,7 @@ class ZYNDrwEditorSheet : public ZYNQrlEditPropAdapt {
   void ReadPrintArea(const ZYNListValZYNBaseUnknown_var& sheets, ZYNDrwSheetEditorValues& v);
   void ReadSheetFormat(const ZYNListValZYNBaseUnknown_var& sheets, ZYNDrwSheetEditorValues& v);
   void ApplySheetName(const ZYNListValZYNBaseUnknown_var& sheets, const ZYNDrwSheetEditorValues& v);
+  void ApplySheetNameAttribute(const ZYNListValZYNBaseUnknown_var& sheets, const ZYNDrwSheetEditorValues& v);
   void ApplySheetScale(const ZYNListValZYNBaseUnknown_var& sheets, const ZYNDrwSheetEditorValues& v);
   void ApplyGenerativePositioning(const ZYNListValZYNBaseUnknown_var& sheets, const ZYNDrwSheetEditorValues& v);
   void ApplyProjectionMethod(const ZYNListValZYNBaseUnknown_var& sheets, const ZYNDrwSheetEditorValues& v);

@@ -6,8 +6,10 @@
 #include "DIFILayout.h"
 #include "HalvardDrawingSheet.h"
 #include "TIE_ZYNIEditProperties.h"
+#include "ZYNCkeGlobalFunctions.h"
 #include "ZYNDibTolerances.h"
 #include "ZYNDrwFrameSheet.h"
+#include "ZYNDrwPropertiesServices.h"
 #include "ZYNEditorPage.h"
 #include "ZYNIAlias.h"
 #include "ZYNIDftSheet.h"
@@ -17,6 +19,7 @@
 #include "ZYNIDibRedrawNode.h"
 #include "ZYNIDifSheetInstance.h"
 #include "ZYNIGenerativeSheet.h"
+#include "ZYNIInstance.h"
 #include "ZYNISheet.h"
 #include "ZYNPathElement.h"
 #include "ZYNQrlAssertion.h"
@@ -187,9 +190,10 @@ void ZYNDrwEditorSheet::CommitSheetValues(ZYNListValZYNBaseUnknown_var& paths) {
     ZYNQRL_ASSERT_FALSE();
     return;
   }
-  // Only the drafting-sheet name is written; the logical-name variant hides
-  // its group when read, so it has nothing to write.
-  if (ZYNIDftSheet_var(sheets[1].get())) ApplySheetName(sheets, v);
+  if (ZYNIDftSheet_var(sheets[1].get()))
+    ApplySheetName(sheets, v);
+  else
+    ApplySheetNameAttribute(sheets, v);
   ApplySheetScale(sheets, v);
   ApplyGenerativePositioning(sheets, v);
   ApplyProjectionMethod(sheets, v);
@@ -219,10 +223,74 @@ void ZYNDrwEditorSheet::ReadSheetName(const ZYNListValZYNBaseUnknown_var& sheets
   v._name = v._nameState < kMixed ? reference : ZYNUnicodeString();
 }
 
-void ZYNDrwEditorSheet::ReadSheetNameAttribute(const ZYNListValZYNBaseUnknown_var&, ZYNDrwSheetEditorValues& v) {
-  // The logical-name variant is not offered by this build: its group stays
-  // hidden and is never written.
-  v._nameVisibility = kHidden;
+void ZYNDrwEditorSheet::ReadSheetNameAttribute(const ZYNListValZYNBaseUnknown_var& sheets, ZYNDrwSheetEditorValues& v) {
+  ZYNUnicodeString attribute, displayName;
+  if (FAILED(ZYNDrwPropertiesServices::GetAttributeUsedForLogicalName(sheets[1], attribute, displayName)) ||
+      attribute.GetLengthInChar() == 0 || displayName.GetLengthInChar() == 0) {
+    v._nameVisibility = kHidden;
+    return;
+  }
+  v._nameLabel =
+      ZYNUnicodeString(displayName.ToUTF8() + ZYNMsgCatalog::BuildMessage("ZYNDrwFrameSheet", "Colon").ToUTF8());
+  v._nameState = kReadOnly;
+  const ZYNString name(attribute.ToUTF8().c_str());
+  ZYNUnicodeString reference;
+  bool first = true;
+  for (int i = 1; i <= sheets.Size(); ++i) {
+    ZYNIInstance_var instance = ZYNQRL_QUERY(ZYNIInstance, sheets[i].get());
+    if (!instance) continue;
+    ZYNIValue_var value;
+    value.Attach(instance->GetAttributeValue(name));
+    if (!value) {
+      ZYNQRL_ASSERT_POINTER();
+      continue;
+    }
+    ZYNUnicodeString text = value->GetValueText();
+    if (first) {
+      reference = text;
+      first = false;
+    } else if (!(text == reference)) {
+      v._nameState = kMixed;
+      break;
+    }
+    v._nameState = kDefined;
+  }
+  v._nameVisibility = kShown;
+  v._name = v._nameState < kMixed ? reference : ZYNUnicodeString();
+}
+
+void ZYNDrwEditorSheet::ApplySheetNameAttribute(const ZYNListValZYNBaseUnknown_var& sheets,
+                                                const ZYNDrwSheetEditorValues& v) {
+  if (v._nameVisibility == kHidden || v._nameState == kMixed) return;
+  ZYNUnicodeString attribute, displayName;
+  if (sheets.Size() == 0 ||
+      FAILED(ZYNDrwPropertiesServices::GetAttributeUsedForLogicalName(sheets[1], attribute, displayName)) ||
+      attribute.GetLengthInChar() == 0) {
+    ZYNQRL_ASSERT_FALSE();
+    return;
+  }
+  const ZYNString name(attribute.ToUTF8().c_str());
+  for (int i = 1; i <= sheets.Size(); ++i) {
+    ZYNIInstance_var instance = ZYNQRL_QUERY(ZYNIInstance, sheets[i].get());
+    if (!instance) continue;
+    ZYNIValue_var current;
+    current.Attach(instance->GetAttributeValue(name));
+    if (!current) {
+      ZYNQRL_ASSERT_POINTER();
+      continue;
+    }
+    if (!(current->GetValueText() == v._name)) {
+      ZYNICkeParmFactory_var factory = ZYNCkeGlobalFunctions::GetVolatileFactory();
+      ZYNIValue_var made;
+      if (factory) made.Attach(factory->CreateString(name, v._name));
+      if (!made) {
+        ZYNQRL_ASSERT_NULL_HANDLER();
+        continue;
+      }
+      instance->SetValue(name, made.get());
+    }
+    if (ZYNIDibRedrawNode_var redraw = ZYNQRL_QUERY(ZYNIDibRedrawNode, sheets[i].get())) redraw->Redraw();
+  }
 }
 
 void ZYNDrwEditorSheet::ReadSheetScale(const ZYNListValZYNBaseUnknown_var& sheets, ZYNDrwSheetEditorValues& v) {
