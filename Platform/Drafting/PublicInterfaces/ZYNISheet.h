@@ -28,7 +28,8 @@ class ZYNISheet : public ZYNReservedSlots<ZYNBaseUnknown, 3> {
   // 11th operation: every view of the sheet, its two first (main and
   // background) included.
   virtual ZYNListValZYNISpecObject_var GetAllViews() = 0;
-  virtual HRESULT ReservedOperation12() { return E_NOTIMPL; }
+  // 12th operation: the sheet's scale.
+  virtual HRESULT GetScale(double& scale) = 0;
   virtual HRESULT ReservedOperation13() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation14() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation15() { return E_NOTIMPL; }

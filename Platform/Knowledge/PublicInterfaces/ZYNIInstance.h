@@ -30,5 +30,7 @@ class ZYNIInstance : public ZYNBaseUnknown {
   // 17: the value of an attribute (a new reference), or null when the
   // object has no such attribute.
   virtual ZYNIValue* GetAttributeValue(const ZYNString& attribute) = 0;
+  // 18: sets the attribute's value.
+  virtual HRESULT SetValue(const ZYNString&, ZYNIValue*) { return E_NOTIMPL; }
 };
 ZYN_DECLARE_HANDLE(ZYNIInstance);

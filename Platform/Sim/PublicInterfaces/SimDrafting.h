@@ -51,10 +51,16 @@ class SheetFacet : public ZYNISheet {
   ZYNListValZYNISpecObject_var GetAllViews() override;  // the same as GetViewList
   ZYNBaseUnknown_var GetComponent() override { return ZYNBaseUnknown_var(GetImpl()); }
   ZYNUnicodeString GetName() override;
+  HRESULT GetScale(double& out) override {
+    if (SUCCEEDED(scaleAnswer)) out = scale;
+    return scaleAnswer;
+  }
   std::vector<Ref<Object>> views;
   Ref<ZYNBaseUnknown> contents;  // an object answering ZYNIDrwSheetContents, or none
   Object* drawing = nullptr;     // not owned
   Object* mainView = nullptr;    // not owned: one of `views`, or none
+  double scale = 1.0;
+  HRESULT scaleAnswer = S_OK;
   bool detail = false;
   HRESULT isDetailAnswer = S_OK;
 };

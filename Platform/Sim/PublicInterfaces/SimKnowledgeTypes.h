@@ -37,6 +37,8 @@ class AttributesDescriptionFacet : public ZYNIAttributesDescription {
 class InstanceFacet : public ZYNIInstance {
  public:
   ZYNIValue* GetAttributeValue(const ZYNString& attribute) override;
+  // Keeps the value's text.
+  HRESULT SetValue(const ZYNString& attribute, ZYNIValue* value) override;
   std::map<std::string, std::string> values;
 };
 

@@ -20,6 +20,12 @@ HRESULT AttributesDescriptionFacet::GetAttributeInfos(const ZYNUnicodeString& at
   return S_OK;
 }
 
+HRESULT InstanceFacet::SetValue(const ZYNString& attribute, ZYNIValue* value) {
+  if (!value) return E_INVALIDARG;
+  values[attribute] = value->GetValueText().ToUTF8();
+  return S_OK;
+}
+
 ZYNIValue* InstanceFacet::GetAttributeValue(const ZYNString& attribute) {
   auto found = values.find(attribute);
   if (found == values.end()) return nullptr;

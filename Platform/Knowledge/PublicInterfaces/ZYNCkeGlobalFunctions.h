@@ -1,0 +1,10 @@
+// Knowledge services of the session.
+#pragma once
+
+#include "ZYNICkeParmFactory.h"
+
+class ZYNCkeGlobalFunctions {
+ public:
+  // The factory of values that belong to no document.
+  static ZYNICkeParmFactory_var GetVolatileFactory();
+};
