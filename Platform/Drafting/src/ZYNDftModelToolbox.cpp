@@ -8,6 +8,7 @@
 #include "SimJournal.h"
 #include "SimViewGeometry.h"
 #include "SimViewMakeup.h"
+#include "ZYNIDibViewMakeUp.h"
 #include "SimViewText.h"
 
 HRESULT ZYNDftModelToolbox::DeleteSpec(ZYNBaseUnknown* object) {
@@ -33,5 +34,6 @@ HRESULT ZYNDftModelToolbox::DeleteSpec(ZYNBaseUnknown* object) {
 ZYNBaseUnknown_var ZYNDftModelToolbox::FindMakeup(ZYNBaseUnknown* view) {
   auto* owner = view ? dynamic_cast<sim::Object*>(view->GetImpl()) : nullptr;
   const auto* facet = owner ? owner->Get<sim::drafting::MakeupFacet>() : nullptr;
-  return facet ? ZYNBaseUnknown_var(facet->makeup.get()) : ZYNBaseUnknown_var();
+  if (facet) return ZYNBaseUnknown_var(facet->makeup.get());
+  return ZYNIDibViewMakeUp_var(view) ? ZYNBaseUnknown_var(view) : ZYNBaseUnknown_var();
 }

@@ -43,10 +43,6 @@ unsigned char ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec(ZYNBaseUnknown* objec
   return 1;
 }
 
-ZYNIDibViewMakeUp_var ZYNDftModelToolbox::FindMakeup(const ZYNBaseUnknown_var& view) {
-  return view ? ZYNIDibViewMakeUp_var(view.get()) : ZYNIDibViewMakeUp_var();
-}
-
 namespace sim::drafting {
 void SetGenerativeToolboxAvailable(bool available) { g_toolboxAvailable = available; }
 int LiveGenerativeToolboxes() { return g_liveToolboxes; }

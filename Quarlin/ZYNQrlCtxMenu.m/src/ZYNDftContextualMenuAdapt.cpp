@@ -10,6 +10,7 @@
 #include "ZYNDftGenContext.h"
 #include "ZYNDftGenModelToolbox.h"
 #include "ZYNDftModelToolbox.h"
+#include "ZYNIDibViewMakeUp.h"
 #include "ZYNDftTableReportRep.h"
 #include "ZYNDftViewLinkPositioningInfos.h"
 #include "ZYNDfuDSVToolbox.h"
@@ -567,7 +568,7 @@ HRESULT ZYNDftContextualMenuAdapt::GetViewLink(ZYNIView* view) {
       }
     }
   }
-  ZYNIDibViewMakeUp_var makeUp = ZYNDftModelToolbox::FindMakeup(ZYNBaseUnknown_var(view));
+  ZYNIDibViewMakeUp_var makeUp = ZYNDftModelToolbox::FindMakeup(view);
   if (makeUp) {
     ZYNBaseUnknown_var first;
     ZYNBaseUnknown_var second;
