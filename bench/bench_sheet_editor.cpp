@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SimAnnotations.h"
 #include "SimDialogControls.h"
 #include "SimDialogPage.h"
 #include "SimDrafting.h"
@@ -17,6 +18,7 @@
 #include "SimTolerances.h"
 #include "ZYNDfuDlgFractionalEditors.h"
 #include "ZYNDlgEditor.h"
+#include "ZYNDrwEditorSheet.h"
 #include "ZYNEditPropertiesDialog.h"
 
 namespace {
@@ -25,6 +27,9 @@ using namespace sim::drafting;
 // One drawing of `n` sheets sharing one format source, all selected.
 struct Drawing {
   explicit Drawing(int n) {
+    // The page reaches the editor only through the editor manager; naming
+    // the editor's class keeps the library, and so its registration, linked.
+    benchmark::DoNotOptimize(ZYNDrwEditorSheet::MetaObject());
     if (!ZYNFrmEditor::GetCurrentEditor()) sim::frame::NewCurrentEditor();
     SetTolerance(6, 1e-3);
     SetTolerance(7, 1e3);
@@ -62,7 +67,10 @@ void Finish(benchmark::State& state) {
 void BM_ReadSheets(benchmark::State& state) {
   Drawing d(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    if (!d.Open()) state.SkipWithError("no sheet page");
+    if (!d.Open()) {
+      state.SkipWithError("no sheet page");
+      break;
+    }
     state.PauseTiming();
     d.dialog->Cancel();
     sim::Journal::Clear();
@@ -76,12 +84,17 @@ void BM_CommitScale(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!d.Open()) state.SkipWithError("no sheet page");
+    if (!d.Open()) {
+      state.SkipWithError("no sheet page");
+      break;
+    }
     // A new scale each round, so that every sheet is written.
     const std::string scale = "1:" + std::to_string(2 + round++ % 8);
     if (!sim::dialog::TypeFraction(d.Control<ZYNDfuDlgFractionalEditors>("globalScaleEditor"),
-                                   ZYNUnicodeString(scale.c_str())))
+                                   ZYNUnicodeString(scale.c_str()))) {
       state.SkipWithError("scale refused");
+      break;
+    }
     state.ResumeTiming();
     d.dialog->OK();
     state.PauseTiming();
@@ -96,11 +109,16 @@ void BM_CommitName(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!d.Open()) state.SkipWithError("no sheet page");
+    if (!d.Open()) {
+      state.SkipWithError("no sheet page");
+      break;
+    }
     // Every sheet gets the same new name, corrected against its siblings.
     const std::string name = "Name" + std::to_string(round++);
-    if (!sim::dialog::TypeText(d.Control<ZYNDlgEditor>("NameEditor"), ZYNUnicodeString(name.c_str())))
+    if (!sim::dialog::TypeText(d.Control<ZYNDlgEditor>("NameEditor"), ZYNUnicodeString(name.c_str()))) {
       state.SkipWithError("name refused");
+      break;
+    }
     state.ResumeTiming();
     d.dialog->OK();
     state.PauseTiming();
