@@ -4,7 +4,9 @@
 #include "SimDimensions.h"
 #include "SimDittos.h"
 #include "SimDraftingAvailability.h"
+#include "SimFormats.h"
 #include "SimGenerative.h"
+#include "SimSheetProperties.h"
 #include "SimWorkingContext.h"
 #include "ZYNI2DDitto.h"
 
@@ -88,6 +90,25 @@ Document BuildDefaultDocument() {
   sim::dims::ViewStatus(*isometric).updateStatus = 0;
 
   AddAnnotations(doc, *front, *detail);
+
+  // Page properties of the two sheets of views: standard formats of one
+  // source and a custom one, a print area on the second, scales and both
+  // projection methods.
+  sim::Ref<sim::Object> a3 = MakeFormat("A3", 297, 420, 1);
+  sim::Ref<sim::Object> a4 = MakeFormat("A4", 210, 297, 1);
+  sim::Ref<sim::Object> custom = MakeFormat("Wide", 600, 300, 0, true);
+  sim::Ref<sim::Object> source = MakeFormatSource({a4, a3, custom});
+  for (const sim::Ref<sim::Object>& held : {a3, a4, custom, source}) doc.unheld.push_back(held);
+  SheetFormatFacet* format1 = AddSheetProperties(*sheet1, a3.get(), source.get());
+  format1->orientation = 1;
+  sheet1->Get<SheetFacet>()->scale = 0.5;
+  sheet1->Get<DftSheetFacet>()->projection = 1;
+  AddSheetProperties(*sheet2, a4.get(), source.get());
+  sheet2->Get<SheetFacet>()->scale = 2.0;
+  auto* area = sheet2->Get<PrintAreaFacet>();
+  area->active = true;
+  const double printed[4] = {10, 10, 190, 277};
+  for (int i = 0; i < 4; ++i) area->area[i] = printed[i];
   return doc;
 }
 

@@ -17,6 +17,7 @@
 #include "ZYNIDbsViewsOfComponent.h"
 #include "zynhost_bar.h"
 #include "zynhost_favourites.h"
+#include "zynhost_sheets.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ const char* kUsage =
     "                  pressed as a user would, the lines printed; the stars\n"
     "                  are kept in DIR (default $XDG_CONFIG_HOME/ZYNQuarlin,\n"
     "                  else ~/.config/ZYNQuarlin) for the next run\n"
+    "  sheets [SHEET...] [CONTROL=VALUE...]\n"
+    "                  opens the sheet page of the Edit-Properties dialog for the\n"
+    "                  named sheets (default: Sheet.1) and prints it as a tree;\n"
+    "                  with changes (a text, a number or ratio, a combo line's\n"
+    "                  text, on/off for buttons) it changes the controls as a\n"
+    "                  user would, confirms and prints what each sheet holds,\n"
+    "                  the locks and the update; the demo plays it for Sheet.1\n"
+    "                  with globalScaleEditor=1:4\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -130,6 +139,7 @@ int main(int argc, char** argv) {
   if (const char* env = std::getenv("ZYN_QUARLIN_LIBRARY")) library = env;
   std::string command = "demo";
   std::vector<std::string> menuObjects;
+  std::vector<std::string> sheetArguments;
   host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -145,6 +155,9 @@ int main(int argc, char** argv) {
       favourites.settingsFolder = argv[++i];
     } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
       command = arg;
+    } else if (arg == "sheets") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') sheetArguments.emplace_back(argv[++i]);
     } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
@@ -186,6 +199,11 @@ int main(int argc, char** argv) {
         std::printf("\n");
         host::PlayBar(doc, selection);
       }
+    if (command == "sheets") status = host::PlaySheets(doc, sheetArguments);
+    if (command == "demo") {
+      std::printf("\n");
+      host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
+    }
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

@@ -1,0 +1,227 @@
+// zynhost sheets: the Edit-Properties dialog on sheets of the default
+// document. The page comes from the editor manager by name, as the frame
+// gets it; the host changes its controls as a user would, confirms and shows
+// what the sheets hold afterwards. The host stands in for the library that
+// keeps the editor's working context: it only reports the update it is
+// asked for.
+#include "zynhost_sheets.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "SimAnnotations.h"
+#include "SimDialogControls.h"
+#include "SimDialogPage.h"
+#include "SimFormats.h"
+#include "SimFrame.h"
+#include "SimJournal.h"
+#include "SimSheetProperties.h"
+#include "SimTolerances.h"
+#include "ZYNDfuDlgFractionalEditors.h"
+#include "ZYNDlgCheckButton.h"
+#include "ZYNDlgCombo.h"
+#include "ZYNDlgEditor.h"
+#include "ZYNDlgRadioButton.h"
+#include "ZYNDlgSpinner.h"
+#include "ZYNEditPropertiesDialog.h"
+#include "ZYNIAlias.h"
+#include "ZYNIQrlContextInSessionManager.h"
+
+// The published identifier of the working-context interface, which the
+// library declares and a manager's library implements.
+const IID IID_ZYNIQrlContextInSessionManager = {
+    0x0A436290, 0xF272, 0x4AED, {0xB6, 0x56, 0xB2, 0x85, 0xA7, 0x92, 0x5F, 0x18}};
+
+namespace host {
+namespace {
+using namespace sim::drafting;
+
+// The working context of the host's editor: nothing but the update, which
+// it prints.
+class UpdateReporter : public ZYNIQrlContextInSessionManager {
+ public:
+  HRESULT LaunchDifUpdate(bool first, bool second) override {
+    std::printf("  update asked: LaunchDifUpdate(%s, %s)\n", first ? "true" : "false", second ? "true" : "false");
+    return S_OK;
+  }
+  HRESULT GetActiveWorking3DForm(ZYNBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorking3DFormPath(ZYNPathElement&) override { return E_NOTIMPL; }
+  HRESULT SetActiveWorking3DFormPath(ZYNPathElement*) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingAnnotationContainer(ZYNBaseUnknown_var&, bool) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingAnnotationContainerPath(ZYNPathElement&, bool) override { return E_NOTIMPL; }
+  HRESULT SetActiveWorkingAnnotationContainerPath(ZYNPathElement*) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingAnnotationPlane(ZYNBaseUnknown_var&, CreationMode) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingAnnotationPlanePath(ZYNPathElement&) override { return E_NOTIMPL; }
+  HRESULT GetLocalActiveWorkingAnnotationPlane(const ZYNBaseUnknown_var&, ZYNBaseUnknown_var&, CreationMode) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetActiveWorkingAnnotationPlanePath(ZYNPathElement*) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingGeometryContainer(ZYNBaseUnknown_var&, bool) override { return E_NOTIMPL; }
+  HRESULT GetLocalActiveWorkingGeometryContainer(const ZYNBaseUnknown_var&, ZYNBaseUnknown_var&, bool) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetActiveWorkingGeometryContainerPath(ZYNPathElement*) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingView(ZYNBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingViewPath(ZYNPathElement&, Context) override { return E_NOTIMPL; }
+  HRESULT GetViewPath(const ZYNBaseUnknown_var&, ZYNPathElement&, Context, bool) override { return E_NOTIMPL; }
+  HRESULT GetPathAsPerContext(ZYNPathElement*, ZYNPathElement&, Context) override { return E_NOTIMPL; }
+  HRESULT SetActiveWorkingViewPath(ZYNPathElement*) override { return E_NOTIMPL; }
+  HRESULT ReservedOperation19() override { return E_NOTIMPL; }
+  HRESULT ReservedOperation20() override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingSheetPath(ZYNPathElement&) override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingSheet(ZYNBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT SetActiveWorkingSheetPath(ZYNPathElement*) override { return E_NOTIMPL; }
+  HRESULT IsInVisibleSheet(ZYNPathElement&) override { return E_NOTIMPL; }
+  HRESULT IsMultiSheetDisplayActivated() override { return E_NOTIMPL; }
+  HRESULT GetActiveWorkingAnnotatedProductPath(ZYNPathElement&) override { return E_NOTIMPL; }
+  HRESULT LoadAnnotatedProduct(const ZYNBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCurrentViewpoint(ZYN3DViewpoint*&, Context, bool, bool*) override { return E_NOTIMPL; }
+  HRESULT CloseViewpoint(Context) override { return E_NOTIMPL; }
+  HRESULT GetCurrentViewpointSize(float&, float&, float&, float&, Context) override { return E_NOTIMPL; }
+  HRESULT ReframeViewpoint(float, float, float, float, int, Context) override { return E_NOTIMPL; }
+  HRESULT ReframeViewpoint(ZYN3DViewpoint*, int) override { return E_NOTIMPL; }
+  HRESULT GetSheetBackgroundActivationFlag() override { return E_NOTIMPL; }
+  HRESULT SetSheetBackgroundActivationFlag(bool) override { return E_NOTIMPL; }
+  HRESULT GetGeometryContainerActivationFlag() override { return E_NOTIMPL; }
+  HRESULT SetGeometryContainerActivationFlag(bool) override { return E_NOTIMPL; }
+  HRESULT GetHoldOnPLMEventFlag() override { return E_NOTIMPL; }
+  HRESULT SetHoldOnPLMEventFlag(bool) override { return E_NOTIMPL; }
+};
+
+// Applies one change as a user would; false when refused or unknown.
+bool Change(ZYNDialog* page, const std::string& control, const std::string& value) {
+  ZYNDialog* found = page->FindChild(control.c_str());
+  if (!found) {
+    std::fprintf(stderr, "zynhost: the sheet page has no control '%s'\n", control.c_str());
+    return false;
+  }
+  const ZYNUnicodeString text(value.c_str());
+  if (auto* editor = dynamic_cast<ZYNDfuDlgFractionalEditors*>(found)) return sim::dialog::TypeFraction(editor, text);
+  if (auto* editor = dynamic_cast<ZYNDlgEditor*>(found)) return sim::dialog::TypeText(editor, text);
+  if (auto* spinner = dynamic_cast<ZYNDlgSpinner*>(found)) {
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    return end && *end == '\0' && end != value.c_str() && sim::dialog::SpinTo(spinner, number);
+  }
+  if (auto* combo = dynamic_cast<ZYNDlgCombo*>(found)) {
+    // A line is picked by its text; any other text is typed into the field.
+    for (int i = 0; i < combo->GetLineCount(); ++i) {
+      ZYNUnicodeString line;
+      combo->GetLine(i, line);
+      if (line.ToUTF8() == value) return sim::dialog::SelectLine(combo, i);
+    }
+    return sim::dialog::TypeInField(combo, text);
+  }
+  if (auto* radio = dynamic_cast<ZYNDlgRadioButton*>(found)) return value == "on" && sim::dialog::ClickRadio(radio);
+  if (auto* check = dynamic_cast<ZYNDlgCheckButton*>(found)) {
+    if (value != "on" && value != "off") return false;
+    const bool on = check->GetState() == ZYNDlgCheck;
+    return on == (value == "on") || sim::dialog::Click(check);
+  }
+  std::fprintf(stderr, "zynhost: '%s' is not a control a user changes\n", control.c_str());
+  return false;
+}
+
+void PrintIndented(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::printf("  %s\n", text.substr(at, end - at).c_str());
+    at = end + 1;
+  }
+}
+
+std::string FormatName(ZYNBaseUnknown* format) {
+  auto* object = dynamic_cast<sim::Object*>(format ? format->GetImpl() : nullptr);
+  auto* facet = object ? object->Get<FormatFacet>() : nullptr;
+  return facet ? facet->name : std::string("(none)");
+}
+
+void PrintSheet(sim::Object* sheet) {
+  ZYNIAlias_var alias(static_cast<ZYNBaseUnknown*>(sheet));
+  std::printf("  %s: name %s", sheet->name.c_str(), alias ? alias->GetAlias().ToUTF8().c_str() : "(none)");
+  if (auto* s = sheet->Get<SheetFacet>()) std::printf(", scale %g", s->scale);
+  if (auto* p = sheet->Get<DftSheetFacet>()) std::printf(", projection %d", p->projection);
+  if (auto* g = sheet->Get<GenerativeSheetFacet>()) std::printf(", positioning %d", g->positioning);
+  if (auto* f = sheet->Get<SheetFormatFacet>())
+    std::printf(", format %s (orientation %d, %s, %gx%g)", FormatName(f->format.get()).c_str(), f->orientation,
+                f->display ? "shown" : "hidden", f->width, f->height);
+  if (auto* a = sheet->Get<PrintAreaFacet>())
+    std::printf(", print area %s [%g %g %g %g]", a->active ? "on" : "off", a->area[0], a->area[1], a->area[2],
+                a->area[3]);
+  std::printf("\n");
+}
+
+}  // namespace
+
+int PlaySheets(const Document& doc, const std::vector<std::string>& arguments) {
+  std::vector<sim::Object*> sheets;
+  std::vector<std::pair<std::string, std::string>> changes;
+  for (const std::string& argument : arguments) {
+    const std::size_t equal = argument.find('=');
+    if (equal != std::string::npos) {
+      changes.emplace_back(argument.substr(0, equal), argument.substr(equal + 1));
+      continue;
+    }
+    sim::Object* object = FindObject(doc, argument);
+    if (!object || !object->Get<SheetFacet>()) {
+      std::fprintf(stderr, "zynhost: no sheet named '%s' in the document\n", argument.c_str());
+      return 2;
+    }
+    sheets.push_back(object);
+  }
+  if (sheets.empty()) sheets.push_back(FindObject(doc, "Sheet.1"));
+
+  // The session's scale range: 1/1000 to 1000.
+  SetTolerance(6, 1e-3);
+  SetTolerance(7, 1e3);
+  ZYNFrmEditor* editor = ZYNFrmEditor::GetCurrentEditor();
+  if (!editor) editor = sim::frame::NewCurrentEditor();
+  static const void* const kReporterKey = &kReporterKey;
+  if (!editor->FindAttached(kReporterKey)) (new UpdateReporter())->AttachTo(editor, kReporterKey);
+
+  ZYNListValZYNBaseUnknown_var selection;
+  std::string names;
+  for (sim::Object* sheet : sheets) {
+    ZYNPathElement* path = PathTo(sheet).Clone();
+    selection.Append(ZYNBaseUnknown_var(path));
+    path->Release();
+    names += (names.empty() ? "" : ", ") + sheet->name;
+  }
+  auto dialog = sim::Ref<ZYNEditPropertiesDialog>::Adopt(new ZYNEditPropertiesDialog());
+  std::printf("Sheet page of %s:\n", names.c_str());
+  if (dialog->Open({"ZYNDrwEditorSheet"}, selection) != 1 || !dialog->GetTabPage(1)) {
+    std::printf("  the editor manager gave no sheet page\n");
+    return 1;
+  }
+  ZYNEditorPage* page = dialog->GetTabPage(1);
+  PrintIndented(sim::dialog::PrintTree(page));
+  if (changes.empty()) {
+    dialog->Cancel();
+    return 0;
+  }
+
+  int status = 0;
+  for (const auto& [control, value] : changes) {
+    const bool done = Change(page, control, value);
+    std::printf("  %s=%s: %s\n", control.c_str(), value.c_str(), done ? "changed" : "refused");
+    if (!done) status = 2;
+  }
+  std::printf("Page after the changes:\n");
+  PrintIndented(sim::dialog::PrintTree(page));
+  sim::Journal::Clear();
+  std::printf("OK:\n");
+  dialog->OK();
+  for (const sim::Entry& e : sim::Journal::Entries()) {
+    if (e.channel == "plm.lock" || e.channel == "plm.status")
+      std::printf("  %s: owners [%s], result %s\n", e.channel == "plm.lock" ? "lock" : "editability",
+                  e["owners"].c_str(), e["result"].c_str());
+    else if (e.channel == "notify")
+      std::printf("  box: %s\n", e["text"].c_str());
+  }
+  std::printf("Sheets now:\n");
+  for (sim::Object* sheet : sheets) PrintSheet(sheet);
+  return status;
+}
+
+}  // namespace host
