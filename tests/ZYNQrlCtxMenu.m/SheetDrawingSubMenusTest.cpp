@@ -1,0 +1,149 @@
+// The sheet and drawing sub-menus: selections against the printed chain.
+#include <functional>
+#include <vector>
+
+#include "SimSheetMenu.h"
+#include "SubMenuFixture.h"
+
+namespace submenutest {
+namespace {
+
+std::string Starter(const std::string& item, const std::string& header, bool available = true) {
+  return "starter " + item + " -> " + header + (available ? " available\n" : " unavailable\n");
+}
+const std::string kSheetForcePick = Starter("ZYN2DLForcePickModeStr", "DrwForcePick");
+const std::string kUpgrade = Starter("ZYNDrwViewGeometryUpgradeStr", "ZYNDrwUpgradeHdr");
+const std::string kRefresh = Starter("ZYNDrwRefreshAttrDisplayStr", "ZYNDrwRefreshAttrDisplayHdr");
+const std::string kAlign = Starter("ZYNDrwViewViewTextAlignStdStr", "ZYNDrwViewViewTextAlignStdHdr");
+const std::string kPrintArea = "container ZYNDrwPrintAreaSnu\n";
+const std::string kActivate = "  " + Starter("ZYNDrwActivOrDeactivPrintAreaStr", "ZYNDrwActivatePrintAreaHdr");
+const std::string kDeactivate = "  " + Starter("ZYNDrwActivOrDeactivPrintAreaStr", "ZYNDrwDeactivatePrintAreaHdr");
+const std::string kVisualize = "  " + Starter("ZYNDrwVisualizePrintAreaStr", "ZYNDrwVisualizePrintAreaHdr");
+const std::string kVisualizeOff = "  " + Starter("ZYNDrwVisualizePrintAreaStr", "ZYNDrwVisualizePrintAreaHdr", false);
+const std::string kReorderSheet = Starter("ZYNDrwReorderSheetStr", "ZYNDrwReorderObjectHdr");
+const std::string kSort = Starter("ZYNDrwSortStr", "ZYNDrwSortHdr");
+const std::string kTemplates = Starter("ZYNDrwCreatePLMTemplatesStr", "ZYNDrwCreatePLMTemplatesHdr");
+
+const std::string kReplaceAll = Starter("ZYNDrwReplaceAllDetailByRevStr", "ZYNDrwReplaceAllDetailByRevHdr");
+// A sheet's own answers: refresh allowed, and its details replaceable.
+const std::string kSheetOwn = kSheetForcePick + kRefresh;
+
+const char* const kSheetHeaders[] = {"ZYNDrwActivatePrintAreaHdr", "ZYNDrwDeactivatePrintAreaHdr",
+                                     "ZYNDrwVisualizePrintAreaHdr", "ZYN2DLIsolateUseEdgeHdr"};
+
+class SheetDrawingSubMenus : public SubMenuTest {
+ public:
+  SheetDrawingSubMenus() {
+    for (const char* name : kSheetHeaders) sim::menu::RegisterHeader(name);
+  }
+  // A new sheet of the drawing, made current when asked.
+  Object* NewSheet(bool current = false) {
+    Object* s = sim::drafting::AddSheet(*drawing, "Sheet." + std::to_string(++sheets));
+    if (current) drawing->Get<sim::drafting::DrawingFacet>()->current = s;
+    return s;
+  }
+  static sim::drafting::PrintAreaStateFacet* PrintArea(Object* s, unsigned char active) {
+    auto* area = s->Add<sim::drafting::PrintAreaStateFacet>();
+    area->active = active;
+    return area;
+  }
+  int sheets = 1;
+};
+
+TEST_F(SheetDrawingSubMenus, SheetSelectionsAgainstTheirMenus) {
+  struct Case {
+    const char* what;
+    std::function<Object*()> arrange;  // selects and answers the picked sheet
+    std::string expected;
+  } cases[] = {
+      {"the current sheet without print-area interface: all active, visualize offered",
+       [&] {
+         Object* a = NewSheet(true);
+         Select({a});
+         return a;
+       },
+       kSheetOwn + kPrintArea + kDeactivate + kVisualize + kReplaceAll},
+      {"a sheet that is not current: visualize unavailable",
+       [&] {
+         Object* a = NewSheet();
+         Select({a});
+         return a;
+       },
+       kSheetOwn + kPrintArea + kDeactivate + kVisualizeOff + kReplaceAll},
+      {"two sheets, one print area inactive: activate, visualize unavailable",
+       [&] {
+         Object* a = NewSheet(true);
+         Object* b = NewSheet();
+         PrintArea(a, 1);
+         PrintArea(b, 0);
+         Select({a, b});
+         return a;
+       },
+       kSheetOwn + kPrintArea + kActivate + kVisualizeOff + kReplaceAll},
+      {"two sheets both active: deactivate, visualize unavailable (two sheets)",
+       [&] {
+         Object* a = NewSheet(true);
+         Object* b = NewSheet();
+         PrintArea(a, 1);
+         PrintArea(b, 1);
+         Select({a, b});
+         return a;
+       },
+       kSheetOwn + kPrintArea + kDeactivate + kVisualizeOff + kReplaceAll},
+      {"a failing print-area state does not count as inactive",
+       [&] {
+         Object* a = NewSheet(true);
+         PrintArea(a, 0)->answer = E_FAIL;
+         Select({a});
+         return a;
+       },
+       kSheetOwn + kPrintArea + kDeactivate + kVisualize + kReplaceAll},
+      {"the current sheet with an inactive print area",
+       [&] {
+         Object* a = NewSheet(true);
+         PrintArea(a, 0);
+         Select({a});
+         return a;
+       },
+       kSheetOwn + kPrintArea + kActivate + kVisualizeOff + kReplaceAll},
+      {"upgrade and refresh answered by the second sheet; templates by both",
+       [&] {
+         Object* a = NewSheet();
+         Object* b = NewSheet();
+         a->Add<Answers>()->Set("Template", S_OK);
+         b->Add<Answers>()->Set("Upgrade", S_OK)->Set("Refresh", S_OK)->Set("Template", S_OK);
+         Select({a, b});
+         return a;
+       },
+       kSheetForcePick + kUpgrade + kRefresh + kPrintArea + kDeactivate + kVisualizeOff + kTemplates},
+      {"a sheet and a view: no sheet item, the common ones still considered",
+       [&] {
+         Object* a = NewSheet();
+         Select({a, front});
+         return a;
+       },
+       kReplaceAll},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object* picked = c.arrange();
+    EXPECT_EQ(SubMenu(picked), c.expected);
+  }
+  // The sheet builder itself raises nothing on these selections (the
+  // answers and the reorder service report on their own).
+  for (const std::string& a : zyntest::Assertions())
+    EXPECT_EQ(a.find("ZYNESheetContextualSubMenu"), std::string::npos) << a;
+}
+
+// Without the force-pick header the print-area container is the chain's
+// first item; what follows it stays at the top level.
+TEST_F(SheetDrawingSubMenus, ItemsAfterALeadingPrintAreaContainerStayAtTheTopLevel) {
+  sim::menu::UnregisterHeader("DrwForcePick");
+  Object* a = NewSheet(true);
+  a->Add<Answers>()->Set("Template", S_OK);
+  Select({a});
+  EXPECT_EQ(SubMenu(a), kPrintArea + kDeactivate + kVisualize + kTemplates);
+}
+
+}  // namespace
+}  // namespace submenutest
