@@ -2,7 +2,9 @@
 #include <functional>
 #include <vector>
 
+#include "SimDimensions.h"
 #include "SimSheetMenu.h"
+#include "SimWorkingContext.h"
 #include "SubMenuFixture.h"
 
 namespace submenutest {
@@ -29,7 +31,7 @@ const std::string kReplaceAll = Starter("ZYNDrwReplaceAllDetailByRevStr", "ZYNDr
 const std::string kSheetOwn = kSheetForcePick + kRefresh;
 
 const char* const kSheetHeaders[] = {"ZYNDrwActivatePrintAreaHdr", "ZYNDrwDeactivatePrintAreaHdr",
-                                     "ZYNDrwVisualizePrintAreaHdr", "ZYN2DLIsolateUseEdgeHdr"};
+                                     "ZYNDrwVisualizePrintAreaHdr", "ZYN2DLIsolateUseEdgeHdr", "DrwIsolate"};
 
 class SheetDrawingSubMenus : public SubMenuTest {
  public:
@@ -143,6 +145,52 @@ TEST_F(SheetDrawingSubMenus, ItemsAfterALeadingPrintAreaContainerStayAtTheTopLev
   a->Add<Answers>()->Set("Template", S_OK);
   Select({a});
   EXPECT_EQ(SubMenu(a), kPrintArea + kDeactivate + kVisualize + kTemplates);
+}
+
+const std::string kIsolate = Starter("DrwIsolate", "DrwIsolate");
+
+// A view of the drawing whose lock reads `lock`, generated from the 3D model
+// or not; `readable` false leaves the lock unreadable.
+void MakeView(Object* view, bool generated, int lock, bool readable = true) {
+  view->Get<sim::drafting::ViewFacet>()->generated = generated;
+  if (readable) view->Add<sim::drafting::DibViewFacet>();
+  view->Add<sim::dims::ViewStatusFacet>()->lock = lock;
+}
+
+TEST_F(SheetDrawingSubMenus, DrawingIsolationAgainstItsViews) {
+  struct Case {
+    const char* what;
+    bool generated;
+    int lock;
+    bool readable;
+    std::string expected;
+  } cases[] = {
+      // In this order: each case adds its view to those of the cases before.
+      {"a generated, locked view", true, 1, true, ""},
+      {"an unlocked view not generated", false, 0, true, ""},
+      {"a generated view whose lock cannot be read counts as locked", true, 0, false, ""},
+      {"a generated, unlocked view", true, 0, true, kIsolate},
+  };
+  drawing->Add<Answers>();
+  Object* s = sim::drafting::AddSheet(*drawing, "Sheet.2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeView(sim::drafting::AddView(*s, c.what), c.generated, c.lock, c.readable);
+    Select({drawing.get()});
+    EXPECT_EQ(SubMenu(drawing.get()), c.expected);
+  }
+}
+
+TEST_F(SheetDrawingSubMenus, DrawingItemsFollowTheDrawingsOwnAnswers) {
+  drawing->Add<Answers>()->Set("Upgrade", S_OK)->Set("Refresh", S_OK)->Set("Template", S_OK);
+  Select({drawing.get()});
+  EXPECT_EQ(SubMenu(drawing.get()), kUpgrade + kRefresh + kTemplates);
+  // A view selected under a drawing that is not the UI-active one: none of
+  // the drawing's items; the view's common item is still considered.
+  Ref<Object> other = sim::drafting::NewDrawing("Other");
+  other->Add<Answers>()->Set("Upgrade", S_OK);
+  Select({front});
+  EXPECT_EQ(SubMenu(other.get()), kReplaceAll);
 }
 
 }  // namespace
