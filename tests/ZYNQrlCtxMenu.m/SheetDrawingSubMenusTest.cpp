@@ -6,6 +6,7 @@
 #include "SimSheetMenu.h"
 #include "SimWorkingContext.h"
 #include "SubMenuFixture.h"
+#include "ZYNIDesignTableAppExtn.h"
 
 namespace submenutest {
 namespace {
@@ -191,6 +192,89 @@ TEST_F(SheetDrawingSubMenus, DrawingItemsFollowTheDrawingsOwnAnswers) {
   other->Add<Answers>()->Set("Upgrade", S_OK);
   Select({front});
   EXPECT_EQ(SubMenu(other.get()), kReplaceAll);
+}
+
+}  // namespace
+}  // namespace submenutest
+
+namespace submenutest {
+namespace {
+
+namespace dr = sim::drafting;
+
+const std::string kTableSep = "separator ZYNDrwTableSubMenuSep\n";
+const std::string kEditBOM = Starter("ZYNDrwEditBOMStr", "ZYNDrwEditBOMHdr");
+const std::string kIsolateRef = Starter("ZYNDbcIsolateFromRefStr", "ZYNDbcIsolateFromRefHdr");
+
+class DesignTableFacet : public ZYNIDesignTableAppExtn {};
+
+class TableSubMenus : public SubMenuTest {
+ public:
+  TableSubMenus() {
+    sim::menu::RegisterHeaders({"ZYNDrwEditBOMHdr", "ZYNDbcIsolateFromRefHdr"});
+    bom = dr::NewObject("ReportTable");
+    Ref<Object> rep = dr::NewObject("ReportRep");
+    rep->Add<dr::ReportRepFacet>();
+    bom->Add<dr::ReportTableFacet>()->rep = rep.get();
+    reps.push_back(rep);
+    design = dr::NewObject("DesignTable");
+    design->Add<DesignTableFacet>();
+  }
+  // A table of the front view behind `application` (none when null), with
+  // the refresh answer given.
+  Object* NewTable(Object* application, HRESULT refresh = S_FALSE) {
+    Object* table = dr::AddTable(*front, "Table." + std::to_string(++tables));
+    table->Add<Answers>()->Set("Refresh", refresh);
+    if (application) table->Get<dr::TableModelFacet>()->application = application;
+    return table;
+  }
+  Ref<Object> bom, design;
+  std::vector<Ref<Object>> reps;
+  int tables = 0;
+};
+
+TEST_F(TableSubMenus, TableSelectionsAgainstTheirMenus) {
+  struct Case {
+    const char* what;
+    std::function<Object*()> arrange;
+    std::string expected;
+  } cases[] = {
+      {"one table of a bill of material: edit and isolate",
+       [&] {
+         Object* a = NewTable(bom.get());
+         Select({a});
+         return a;
+       },
+       kTableSep + kEditBOM + kIsolateRef},
+      {"two tables sharing one bill of material: neither edit nor isolate",
+       [&] {
+         Object* a = NewTable(bom.get());
+         Object* b = NewTable(bom.get(), S_OK);
+         Select({a, b});
+         return a;
+       },
+       kTableSep + kRefresh},
+      {"a design table and a bill of material: isolate only",
+       [&] {
+         Object* a = NewTable(design.get());
+         Object* b = NewTable(bom.get());
+         Select({a, b});
+         return a;
+       },
+       kTableSep + kIsolateRef},
+      {"one table without report, design table or refresh: nothing",
+       [&] {
+         Object* a = NewTable(nullptr);
+         Select({a});
+         return a;
+       },
+       ""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object* picked = c.arrange();
+    EXPECT_EQ(SubMenu(picked), c.expected);
+  }
 }
 
 }  // namespace
