@@ -279,3 +279,71 @@ TEST_F(TableSubMenus, TableSelectionsAgainstTheirMenus) {
 
 }  // namespace
 }  // namespace submenutest
+
+namespace submenutest {
+namespace {
+
+std::string Positions() {
+  std::string out;
+  for (const char* p : {"TL", "TC", "TR", "BL", "BC", "BR"})
+    out +=
+        "  " + Starter(std::string("ZYNDrwViewTextAlign") + p + "Str", std::string("ZYNDrwViewTextAlign") + p + "Hdr");
+  return out;
+}
+
+class TextSubMenus : public SubMenuTest {
+ public:
+  TextSubMenus() {
+    std::vector<std::string> names = {"ZYNDrwViewTextAlignStdHdr"};
+    for (const char* p : {"TL", "TC", "TR", "BL", "BC", "BR"})
+      names.push_back(std::string("ZYNDrwViewTextAlign") + p + "Hdr");
+    for (const std::string& n : names) sim::menu::RegisterHeader(n.c_str());
+  }
+  Object* NewViewText(int version, HRESULT alignment, HRESULT refresh) {
+    Object* text = sim::drafting::AddElement(*front, "View text", "AnnViewText");
+    text->Add<Answers>()->Set("ViewTextAlignment", alignment)->Set("Refresh", refresh);
+    kept.push_back(sim::standard::NewStandard(version));
+    sim::standard::SetStandard(*text, kept.back().get());
+    return text;
+  }
+  std::vector<Ref<Object>> kept;
+};
+
+TEST_F(TextSubMenus, ViewTextSelectionsAgainstTheirMenus) {
+  const std::string align = "container ZYNDrwViewTextAlignSnu\n";
+  const std::string std =
+      "  " + Starter("ZYNDrwViewTextAlignStdStr", "ZYNDrwViewTextAlignStdHdr") + "  separator ZYNDrwViewTextAlignSep\n";
+  struct Case {
+    const char* what;
+    int version;
+    HRESULT alignment, refresh;
+    std::string expected;
+  } cases[] = {
+      {"alignment and refresh on a recent standard", 130, S_OK, S_OK,
+       "separator SeparatorText\n" + kRefresh + align + std + Positions()},
+      {"an old standard: the six positions only", 110, S_OK, S_FALSE,
+       "separator SeparatorText\n" + align + Positions()},
+      {"refresh only", 130, S_FALSE, S_OK, "separator SeparatorText\n" + kRefresh},
+      {"neither", 130, S_FALSE, E_NOTIMPL, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object* text = NewViewText(c.version, c.alignment, c.refresh);
+    Select({text});
+    EXPECT_EQ(SubMenu(text), c.expected);
+  }
+}
+
+TEST_F(TextSubMenus, TextOffersRefreshWhenOneTextAllowsIt) {
+  Object* a = sim::drafting::AddText(*front, "A");
+  Object* b = sim::drafting::AddText(*front, "B");
+  a->Add<Answers>()->Set("Refresh", S_FALSE);
+  b->Add<Answers>()->Set("Refresh", S_OK);
+  Select({a, b});
+  EXPECT_EQ(SubMenu(a), "separator SeparatorText\n" + kRefresh);
+  b->Get<Answers>()->Set("Refresh", S_FALSE);
+  EXPECT_EQ(SubMenu(a), "");
+}
+
+}  // namespace
+}  // namespace submenutest
