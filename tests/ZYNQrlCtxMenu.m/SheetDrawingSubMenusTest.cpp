@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "SimAnnotationSets.h"
 #include "SimDimensions.h"
 #include "SimSheetMenu.h"
 #include "SimWorkingContext.h"
@@ -343,6 +344,40 @@ TEST_F(TextSubMenus, TextOffersRefreshWhenOneTextAllowsIt) {
   EXPECT_EQ(SubMenu(a), "separator SeparatorText\n" + kRefresh);
   b->Get<Answers>()->Set("Refresh", S_FALSE);
   EXPECT_EQ(SubMenu(a), "");
+}
+
+}  // namespace
+}  // namespace submenutest
+
+namespace submenutest {
+namespace {
+
+TEST_F(SubMenuTest, SymbolSelectionsAgainstTheirMenus) {
+  sim::menu::RegisterHeaders({"ZYNDbcIsolateFromRefHdr", "ZYNDbcReplaceLabelContentHdr", "ZYNDbcLegendModifcationHdr"});
+  const std::string label = "separator SeparatorLabel\n";
+  const std::string isolate = Starter("ZYNDbcIsolateFromRefStr", "ZYNDbcIsolateFromRefHdr");
+  const std::string content = Starter("ZYNDbcReplaceLabelContentStr", "ZYNDbcReplaceLabelContentHdr") +
+                              Starter("ZYNDbcLegendModifcationStr", "ZYNDbcLegendModifcationHdr");
+  Ref<Object> target = sim::drafting::NewObject("Part");
+  auto symbol = [&](const char* name, bool referenced) {
+    Object* s = sim::drafting::AddElement(*front, name, "DrwAnnSymbol");
+    s->Add<Answers>()->Set("Refresh", S_OK);
+    auto* facet = s->Add<sim::drafting::Symbol2DFacet>();
+    if (referenced) facet->references.emplace_back(static_cast<ZYNBaseUnknown*>(target.get()));
+    return s;
+  };
+  Object* plain = symbol("Plain", false);
+  Object* referenced = symbol("Referenced", true);
+  Object* text = sim::drafting::AddText(*front, "Text");
+  text->Add<Answers>();
+
+  Select({plain});
+  EXPECT_EQ(SubMenu(plain), label + kRefresh + content);
+  Select({plain, referenced});
+  EXPECT_EQ(SubMenu(plain), label + kRefresh + isolate + content);
+  // Two symbols and a text: the count differs from the size.
+  Select({plain, referenced, text});
+  EXPECT_EQ(SubMenu(plain), label + kRefresh);
 }
 
 }  // namespace
