@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FrameMenuFixture.h"
+#include "SimAnnotationSets.h"
 #include "SimDittos.h"
 #include "SimDraftingAvailability.h"
 #include "SimDraftingViewFeatures.h"
@@ -487,7 +488,7 @@ const Selection kSelections[] = {
        balloon->Add<Marker<ZYNIDftBalloon>>();
        balloon->Add<Marker<ZYNIDrwText>>();  // the chain ends at the balloon
        balloon->Add<Marker<ZYNIDrwGDT>>();
-       balloon->Add<Marker<ZYNIAnn2DSymbol>>();
+       balloon->Add<sim::drafting::Symbol2DFacet>();
        balloon->Add<dr::AnnotationSetFacet>();  // a symbol is a set of annotations
        balloon->Add<Marker<ZYNI2DFixTogether>>();
        t.Select({balloon});

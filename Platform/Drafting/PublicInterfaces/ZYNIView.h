@@ -26,5 +26,7 @@ class ZYNIView : public ZYNReservedSlots<ZYNBaseUnknown, 8> {
   // 0 when the view is in order (built and up to date), another number when
   // it is not.
   virtual int GetStatus() = 0;
+  // S_OK for a view generated from the 3D model.
+  virtual HRESULT IsGenerated() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIView);

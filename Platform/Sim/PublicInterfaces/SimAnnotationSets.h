@@ -3,6 +3,8 @@
 // support planes and 2D symbols.
 #pragma once
 
+#include <vector>
+
 #include "SimGuard.h"
 
 #include <array>
@@ -33,7 +35,14 @@ class CaptureInstanceFacet : public ZYNIDifCaptureInstance {
 };
 
 class SupportPlaneFacet : public ZYNIDibSupportPlane {};
-class Symbol2DFacet : public ZYNIAnn2DSymbol {};
+class Symbol2DFacet : public ZYNIAnn2DSymbol {
+ public:
+  HRESULT GetReferences(ZYNListValZYNBaseUnknown_var& out) override {
+    for (const ZYNBaseUnknown_var& r : references) out.Append(r);
+    return S_OK;
+  }
+  std::vector<ZYNBaseUnknown_var> references;
+};
 
 // The filters of DIFIFilterAccess, in its operation order.
 enum class FilterSlot {

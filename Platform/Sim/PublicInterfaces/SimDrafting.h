@@ -88,9 +88,11 @@ class ViewFacet : public ZYNIView {
   ZYNDrwViewType GetViewType() override { return viewType; }
   ZYNBaseUnknown* GetSheet() override;
   int GetStatus() override { return status; }
+  HRESULT IsGenerated() override { return generated ? S_OK : S_FALSE; }
   ZYNDrwViewType viewType = ZYNDrwViewFront;
   Object* sheet = nullptr;  // not owned
   int status = 0;
+  bool generated = false;
 };
 
 class DetailFacet : public ZYNI2DDetail {

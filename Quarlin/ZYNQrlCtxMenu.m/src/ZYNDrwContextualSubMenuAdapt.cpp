@@ -80,11 +80,13 @@ ZYNCmdAccess* ZYNDrwContextualSubMenuAdapt::GetContextualSubMenu() {
 
   FillContextualSubMenu(uiActive);
 
+  // As siblings: a family whose chain starts with a container keeps the
+  // common items at the top level.
   if (revisionCount == size)
     ZYNDrwCtxMenuServices::AddStarterTo(&_root, "ZYNDrwReplaceAllDetailByRevStr", "ZYNDrwReplaceAllDetailByRevHdr", 1,
-                                        0);
+                                        1);
   if (templateCount == size)
-    ZYNDrwCtxMenuServices::AddStarterTo(&_root, "ZYNDrwCreatePLMTemplatesStr", "ZYNDrwCreatePLMTemplatesHdr", 1, 0);
+    ZYNDrwCtxMenuServices::AddStarterTo(&_root, "ZYNDrwCreatePLMTemplatesStr", "ZYNDrwCreatePLMTemplatesHdr", 1, 1);
   return _root;
 }
 
