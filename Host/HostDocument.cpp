@@ -82,7 +82,7 @@ Document BuildDefaultDocument() {
   sim::Object* detail = AddDetail(*details, "Detail A");
 
   // Generated views: the front view may be fitted again to its geometry;
-  // the isometric view is out of date and its 3D specification is not
+  // the isometric view is out of date and its 3D model is not
   // loaded.
   for (sim::Object* view : {front, isometric}) view->Add<DibViewFacet>();
   front->Add<GenerativeDataFacet>()->reframable = S_OK;

@@ -254,9 +254,9 @@ TEST(StandInSupportPlanes, PartHandsOutANewListOfItsSupports) {
   Ref<Object> grid3D = sim::sketcher::New3DGrid(
       "Grid.1", {sim::sketcher::PlaneXY(), sim::sketcher::PlaneYZ(), sim::sketcher::PlaneZX()});
   sim::sketcher::AddSupport(*part, grid3D);
-  ZYNISpecObject_var spec = static_cast<ZYNBaseUnknown*>(part.get());
+  ZYNISpecObject_var feature = static_cast<ZYNBaseUnknown*>(part.get());
   ZYNBaseUnknown_var container;
-  container.Attach(spec->GetContainer());
+  container.Attach(feature->GetContainer());
   ZYNIGSMWorkingSupportFactory_var factory = container;
   ASSERT_TRUE(factory);
   ZYNIGSMWorkingSupportSet_var set;

@@ -97,7 +97,7 @@ Object* LayoutView(FrameMenuTest& t) {
   MakeMenuView(*view);
   view->Add<ChangeSupportFacet>();
   // Not asked in a 2D layout: nothing there is generated from a 3D
-  // specification.
+  // model.
   view->Add<dr::GenerativeDataFacet>()->specToLoad = true;
   t.SetUIActive(layout.get());
   t.Select({view});
@@ -182,7 +182,7 @@ const Selection kSelections[] = {
      },
      "starter ZYNDbsNewSheetStr -> ZYNDrwNewSheetHdr available\n"
      "starter ZYNDbsNewDetailSheetStr -> ZYNDrwNewDetailSheetHdr available\n"},
-    {"AnOutOfDateDrawingWithASpecificationToLoad",
+    {"AnOutOfDateDrawingWithAModelToLoad",
      [](FrameMenuTest& t) {
        sim::dims::ViewStatus(*t.drawing).updateStatus = 0;
        t.drawing->Add<dr::GenerativeDataFacet>()->specToLoad = true;
@@ -249,7 +249,7 @@ const Selection kSelections[] = {
      "  starter RelativePosition -> RelativePosition available\n"
      "  starter ZYNDrwSuperposeOnStr -> ZYNDrwSuperposeOnHdr available\n"
      "  starter ZYNDrwAlignViewsEltStr -> ZYNDrwAlignViewsEltHdr available\n"},
-    {"AReframableOutOfDateViewWhoseSpecificationIsToLoad",
+    {"AReframableOutOfDateViewWhoseModelIsToLoad",
      [](FrameMenuTest& t) {
        auto* data = t.front->Add<dr::GenerativeDataFacet>();
        data->specToLoad = true;
@@ -660,7 +660,7 @@ const Selection kSelections[] = {
        return edge;
      },
      "starter ZYNDrwDupGenItemStr -> ZYNDrwDupGenItemHdr unavailable\n"},
-    {"ABillOfMaterialWhoseSpecificationIsToLoad",
+    {"ABillOfMaterialWhoseModelIsToLoad",
      [](FrameMenuTest& t) {
        Object* bom = dr::AddElement(*t.front, "BOM", "DrwBOM");
        bom->Add<Marker<ZYNIDftBOM>>();

@@ -147,9 +147,9 @@ class FrameMenuItems : public ::testing::Test {
 };
 
 // ---------------------------------------------------------------------------
-// Order of the groups, new sheets, one object, specification and update
+// Order of the groups, new sheets, one object, 3D model and update
 
-TEST_F(FrameMenuItems, DrawingsAndSheetsGetNewSheetsSpecificationAndSheetItems) {
+TEST_F(FrameMenuItems, DrawingsAndSheetsGetNewSheetsModelAndSheetItems) {
   Check({
       {"one drawing: both new sheets, then nothing of group G",
        [](Summary& s, const Doc&) {
@@ -158,7 +158,7 @@ TEST_F(FrameMenuItems, DrawingsAndSheetsGetNewSheetsSpecificationAndSheetItems) 
        },
        "starter ZYNDbsNewSheetStr -> ZYNDrwNewSheetHdr available\n"
        "starter ZYNDbsNewDetailSheetStr -> ZYNDrwNewDetailSheetHdr available\n"},
-      {"one drawing to update whose specification is to load",
+      {"one drawing to update whose 3D model is to load",
        [](Summary& s, const Doc&) {
          s.selectionSize = 1;
          s.drawingCount = 1;
@@ -171,7 +171,7 @@ TEST_F(FrameMenuItems, DrawingsAndSheetsGetNewSheetsSpecificationAndSheetItems) 
        "starter ZYNDrwLoadViewSpecStr -> ZYNDrwLoadViewSpecHdr available\n"
        "starter ZYNDrwOpenViewSpecStr -> ZYNDrwOpenViewSpecHdr available\n"
        "starter ZYNDrwUpdateSelectionStr -> ZYNDrwUpdateSelectionHdr available\n"},
-      {"the same in a 2D layout: no specification or update items",
+      {"the same in a 2D layout: no 3D-model or update items",
        [](Summary& s, const Doc&) {
          s.selectionSize = 1;
          s.drawingCount = 1;

@@ -40,9 +40,9 @@ inline ZYNIDftContextualMenuInfos_var InfosOf(Object* object) {
 
 // Keeps the object's data in `container`.
 inline void PutIn(Object& object, ZYNBaseUnknown* container) {
-  auto* spec = object.Get<sim::drafting::SpecObjectFacet>();
-  if (!spec) spec = object.Add<sim::drafting::SpecObjectFacet>();
-  spec->container = Ref<ZYNBaseUnknown>(container);
+  auto* feature = object.Get<sim::drafting::SpecObjectFacet>();
+  if (!feature) feature = object.Add<sim::drafting::SpecObjectFacet>();
+  feature->container = Ref<ZYNBaseUnknown>(container);
 }
 
 class ObjectTypeAnswersFixture : public ::testing::Test {

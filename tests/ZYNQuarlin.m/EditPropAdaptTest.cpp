@@ -89,13 +89,13 @@ class EditPropAdaptTest : public ::testing::Test {
     document->name = "doc";
     dialog = sim::Ref<ZYNEditPropertiesDialog>::Adopt(new ZYNEditPropertiesDialog());
   }
-  // An element of a path: a product reference, a specification object or a
+  // An element of a path: a product reference, a feature object or a
   // plain object.
   sim::Ref<sim::Object> Element(const std::string& name, const std::string& kind) {
     auto o = sim::Object::Make("Element");
     o->name = name;
     if (kind == "reference") o->Add<sim::plm::NavReferenceFacet>();
-    if (kind == "spec") o->Add<sim::drafting::SpecObjectFacet>();
+    if (kind == "feature") o->Add<sim::drafting::SpecObjectFacet>();
     elements.push_back(o);
     return o;
   }
@@ -134,7 +134,7 @@ TEST_F(EditPropAdaptTest, MetaClassIsAPlainClassOverTheEditorThatCannotBeMadeByN
 
 TEST_F(EditPropAdaptTest, EditableSelectionIsLockedOwnerByOwnerWrittenAndUpdated) {
   auto part = Element("part", "reference");
-  auto sheet = Element("sheet", "spec");
+  auto sheet = Element("sheet", "feature");
   auto view = Element("view", "plain");
   ZYNListValZYNBaseUnknown_var selection{Path({part.get(), sheet.get()}), Path({part.get(), view.get()}),
                                          Path({part.get(), sheet.get(), view.get()})};

@@ -591,7 +591,7 @@ TEST_F(PartSupports, PathsWithoutViewPartOrSupportsAreRefused) {
   Case cases[] = {
       {"an empty path", Ref<ZYNPathElement>::Adopt(new ZYNPathElement()), E_UNEXPECTED, 1, 0},
       {"a path without a part", Ref<ZYNPathElement>::Adopt(new ZYNPathElement(view)), E_UNEXPECTED, 1, 0},
-      {"a part that is no specification", pathOf(lonePart.get()), E_UNEXPECTED, 0, 1},
+      {"a part that is no feature object", pathOf(lonePart.get()), E_UNEXPECTED, 0, 1},
       {"a container without a factory", pathOf(containerless.get()), E_UNEXPECTED, 0, 1},
       {"a part without supports", pathOf(setless.get()), S_FALSE, 0, 0},
       {"a set that gives no list", pathOf(listless.get()), E_UNEXPECTED, 1, 0},

@@ -1,11 +1,11 @@
-// Services over the drafting model and its specifications.
+// Services over the drafting model and its feature objects.
 #pragma once
 
 #include "ZYNBaseUnknown.h"
 
 class ZYNDftModelToolbox {
  public:
-  // Deletes the specification object from its document: it leaves its
+  // Deletes the feature object from its document: it leaves its
   // father (and the view-text slot of a view whose text it was).
   // Journalled as "model.deleteSpec" (object). E_FAIL, nothing deleted,
   // for an object outside a document tree or that may not be deleted.

@@ -1,4 +1,4 @@
-// An arrow of a callout (the callout is its specification object's father).
+// An arrow of a callout (the callout is its feature object's father).
 #pragma once
 
 #include "ZYNBaseUnknown.h"

@@ -8,8 +8,8 @@
 
 HRESULT ZYNDfsVisuEventsToolbox::DispatchModify(ZYNBaseUnknown* object, const CLSID& kind) {
   if (!object) return E_INVALIDARG;
-  ZYNISpecObject_var spec = object;
-  std::string name = spec ? spec->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
+  ZYNISpecObject_var feature = object;
+  std::string name = feature ? feature->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
   std::string interfaceName =
       kind == ZYNBaseUnknown::ClassId() ? std::string(ZYNBaseUnknown::InterfaceName()) : ZYNGUIDToString(kind);
   if (const ZYNInterfaceEntry* declared = ZYNFindInterface(kind)) interfaceName = declared->name;

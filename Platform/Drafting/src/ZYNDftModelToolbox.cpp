@@ -8,22 +8,22 @@
 #include "SimJournal.h"
 #include "SimViewGeometry.h"
 #include "SimViewMakeup.h"
-#include "ZYNIDibViewMakeUp.h"
 #include "SimViewText.h"
+#include "ZYNIDibViewMakeUp.h"
 
 HRESULT ZYNDftModelToolbox::DeleteSpec(ZYNBaseUnknown* object) {
-  auto* spec = object ? dynamic_cast<sim::Object*>(object->GetImpl()) : nullptr;
-  if (!spec || spec->Get<sim::drafting::UndeletableFacet>()) return E_FAIL;
-  auto* place = spec->Get<sim::drafting::SpecObjectFacet>();
+  auto* feature = object ? dynamic_cast<sim::Object*>(object->GetImpl()) : nullptr;
+  if (!feature || feature->Get<sim::drafting::UndeletableFacet>()) return E_FAIL;
+  auto* place = feature->Get<sim::drafting::SpecObjectFacet>();
   sim::Object* father = place ? place->father : nullptr;
   auto* children = father ? father->Get<sim::drafting::NavigateFacet>() : nullptr;
   if (!children) return E_FAIL;
   auto held = std::find_if(children->children.begin(), children->children.end(),
-                           [&](const sim::Ref<ZYNBaseUnknown>& c) { return c.get() == spec; });
+                           [&](const sim::Ref<ZYNBaseUnknown>& c) { return c.get() == feature; });
   if (held == children->children.end()) return E_FAIL;
-  if (auto* access = father->Get<sim::drafting::ViewTextAccessFacet>(); access && access->text == spec)
+  if (auto* access = father->Get<sim::drafting::ViewTextAccessFacet>(); access && access->text == feature)
     access->text = nullptr;
-  sim::Journal::Record("model.deleteSpec", {{"object", spec->name}});
+  sim::Journal::Record("model.deleteSpec", {{"object", feature->name}});
   // The caller's references keep the object until they go.
   sim::Ref<ZYNBaseUnknown> keep = *held;
   children->children.erase(held);

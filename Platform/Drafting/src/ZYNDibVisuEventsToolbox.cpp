@@ -8,8 +8,8 @@
 HRESULT ZYNDibVisuEventsToolbox::DispatchModifyVisProperties(ZYNIVisProperties* object, int option,
                                                              ZYNVisPropertyType type, ZYNVisPropertiesValues& values) {
   if (!object) return E_INVALIDARG;
-  ZYNISpecObject_var spec = static_cast<ZYNBaseUnknown*>(object);
-  std::string name = spec ? spec->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
+  ZYNISpecObject_var feature = static_cast<ZYNBaseUnknown*>(object);
+  std::string name = feature ? feature->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
   ZYNShowAttribut show = -1;
   std::string shown = SUCCEEDED(values.GetShowAttr(show)) ? std::to_string(show) : std::string();
   sim::Journal::Record(

@@ -33,12 +33,12 @@ ZYNIDrwGenerativeToolBox* ZYNCreateZYNIDrwGenerativeToolBox() {
 }
 
 unsigned char ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec(ZYNBaseUnknown* object,
-                                                           ZYNListValZYNBaseUnknown_var& specs) {
+                                                           ZYNListValZYNBaseUnknown_var& models) {
   const auto* data = DataOf(object);
   if (!data || !data->specToLoad) return 0;
-  if (data->spec) {
-    ZYNBaseUnknown_var spec(data->spec.get());
-    if (!specs.Locate(spec)) specs.Append(spec);
+  if (data->model) {
+    ZYNBaseUnknown_var model(data->model.get());
+    if (!models.Locate(model)) models.Append(model);
   }
   return 1;
 }

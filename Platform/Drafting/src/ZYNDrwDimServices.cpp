@@ -5,10 +5,10 @@
 
 // A dimension of a system has the system as its father.
 ZYNIDrwDimSystem_var ZYNDrwDimServices::DimensionInASystem(const ZYNIDrwDimDimension_var& dimension) {
-  ZYNISpecObject_var spec(dimension.get());
-  if (!spec) return ZYNIDrwDimSystem_var();
+  ZYNISpecObject_var feature(dimension.get());
+  if (!feature) return ZYNIDrwDimSystem_var();
   ZYNBaseUnknown_var father;
-  father.Attach(spec->GetFather());
+  father.Attach(feature->GetFather());
   return ZYNIDrwDimSystem_var(father.get());
 }
 

@@ -15,8 +15,8 @@ HRESULT ZYNSearchNameCriteria::GetObjectName(ZYNBaseUnknown* object, ZYNUnicodeS
     name = alias->GetAlias();
     return S_OK;
   }
-  if (ZYNISpecObject_var spec = ZYNISpecObject_var(object)) {
-    name = spec->GetDisplayName();
+  if (ZYNISpecObject_var feature = ZYNISpecObject_var(object)) {
+    name = feature->GetDisplayName();
     return S_OK;
   }
   return E_FAIL;

@@ -152,7 +152,7 @@ class ElementsFacet : public ZYNBaseUnknown {
 };
 
 // A new element of `lateType` held by `father` (a view, a sheet, a table...),
-// whose specification object names `father` as its father.
+// whose feature object names `father` as its father.
 Object* AddElement(Object& father, const std::string& name, const std::string& lateType);
 // A text ("DrwText", a kind of it): an annotation answering ZYNIDrwText,
 // without leaders.
@@ -167,7 +167,7 @@ Object* AddAreaFill(Object& view, const std::string& name);
 Ref<Object> NewObject(const std::string& lateType, const std::string& name = "");
 
 // The path from the root of the object's document tree to the object,
-// following the fathers of the specification objects.
+// following the fathers of the feature objects.
 ZYNPathElement PathTo(Object* leaf);
 
 }  // namespace sim::drafting

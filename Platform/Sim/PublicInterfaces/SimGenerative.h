@@ -1,5 +1,5 @@
 // The generative drafting of the stand-in: what its toolboxes answer for an
-// object (3D specification to load, reframing), whether the generative
+// object (3D model to load, reframing), whether the generative
 // toolbox is loaded, and the generative data and make-up of views.
 #pragma once
 
@@ -16,11 +16,11 @@
 namespace sim::drafting {
 
 // What the generative services answer for the object (answers no interface).
-// Without it an object has no specification to load and is not reframable.
+// Without it an object has no 3D model to load and is not reframable.
 class GenerativeDataFacet : public ZYNBaseUnknown {
  public:
   bool specToLoad = false;      // ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec
-  Ref<ZYNBaseUnknown> spec;     // the specification it appends, if any
+  Ref<ZYNBaseUnknown> model;    // the 3D model it appends, if any
   HRESULT reframable = E_FAIL;  // the generative toolbox's reframe test
 };
 

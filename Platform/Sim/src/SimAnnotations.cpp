@@ -115,9 +115,9 @@ ZYNPathElement PathTo(Object* leaf) {
   ZYNBaseUnknown_var object = leaf;
   while (object && !path.FindElement(object.get())) {
     path.AddFatherElement(object.get());
-    ZYNISpecObject_var spec(object.get());
+    ZYNISpecObject_var feature(object.get());
     ZYNBaseUnknown_var father;
-    if (spec) father.Attach(spec->GetFather());
+    if (feature) father.Attach(feature->GetFather());
     object = father;
   }
   return path;

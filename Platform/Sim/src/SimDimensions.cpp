@@ -30,8 +30,8 @@ void Fill(const std::vector<Ref<ZYNBaseUnknown>>& objects, ZYNOmxBaseVector& out
 }
 
 drafting::SpecObjectFacet& SpecOf(Object& object) {
-  auto* spec = object.Get<drafting::SpecObjectFacet>();
-  return spec ? *spec : *object.Add<drafting::SpecObjectFacet>();
+  auto* feature = object.Get<drafting::SpecObjectFacet>();
+  return feature ? *feature : *object.Add<drafting::SpecObjectFacet>();
 }
 
 Object* AsObject(ZYNBaseUnknown* object) { return object ? dynamic_cast<Object*>(object->GetImpl()) : nullptr; }
@@ -119,8 +119,8 @@ DimSystemFacet::~DimSystemFacet() {
   // The dimensions may outlive their system: they then have no father.
   for (const Ref<ZYNBaseUnknown>& d : dimensions)
     if (Object* dimension = AsObject(d.get()))
-      if (auto* spec = dimension->Get<drafting::SpecObjectFacet>(); spec && spec->father == system)
-        spec->father = nullptr;
+      if (auto* feature = dimension->Get<drafting::SpecObjectFacet>(); feature && feature->father == system)
+        feature->father = nullptr;
 }
 HRESULT DimSystemFacet::GetDimensions(ZYNListValZYNBaseUnknown_var& out) {
   ++listReads;

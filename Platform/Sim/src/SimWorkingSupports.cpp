@@ -54,8 +54,8 @@ Ref<Object> NewPart(const std::string& name) {
 }
 
 WorkingSupportFactoryFacet& SupportFactoryOf(Object& part) {
-  auto* spec = part.Get<drafting::SpecObjectFacet>();
-  auto* container = spec ? dynamic_cast<Object*>(spec->container.get()) : nullptr;
+  auto* feature = part.Get<drafting::SpecObjectFacet>();
+  auto* container = feature ? dynamic_cast<Object*>(feature->container.get()) : nullptr;
   auto* factory = container ? container->Get<WorkingSupportFactoryFacet>() : nullptr;
   if (!factory) throw std::logic_error("the part has no working-support factory");
   return *factory;

@@ -35,8 +35,8 @@ const bool g_reset = sim::RegisterReset([] { TheState() = State(); });
 std::string NameOf(ZYNBaseUnknown* object) {
   if (!object) return "(null)";
   ZYNBaseUnknown* impl = object->GetImpl();
-  ZYNISpecObject_var spec = impl;
-  if (spec) return spec->GetDisplayName().ToUTF8();
+  ZYNISpecObject_var feature = impl;
+  if (feature) return feature->GetDisplayName().ToUTF8();
   if (auto* o = dynamic_cast<sim::Object*>(impl); o && !o->name.empty()) return o->name;
   return impl->GetLateType();
 }

@@ -7,7 +7,7 @@ class ZYNIDftContextualMenuInfos;
 
 // Whether the object sits in a 2D-layout container. With `ownKind`, an object
 // that is not a kind of it counts as inside at once. A broken object (no
-// specification object or container) answers false after an assertion, so it
+// feature object or container) answers false after an assertion, so it
 // never triggers the 2D-layout refusal.
 bool ZYNQrlIsIn2DLayoutContainer(ZYNBaseUnknown* object, const char* ownKind = nullptr);
 

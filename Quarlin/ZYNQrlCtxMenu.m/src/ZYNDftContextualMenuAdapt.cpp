@@ -10,7 +10,6 @@
 #include "ZYNDftGenContext.h"
 #include "ZYNDftGenModelToolbox.h"
 #include "ZYNDftModelToolbox.h"
-#include "ZYNIDibViewMakeUp.h"
 #include "ZYNDftTableReportRep.h"
 #include "ZYNDftViewLinkPositioningInfos.h"
 #include "ZYNDfuDSVToolbox.h"
@@ -38,6 +37,7 @@
 #include "ZYNIDftViewPositioning.h"
 #include "ZYNIDftWelding.h"
 #include "ZYNIDibView.h"
+#include "ZYNIDibViewMakeUp.h"
 #include "ZYNIDrawItem.h"
 #include "ZYNIDrawing.h"
 #include "ZYNIDrwAnnBroken.h"
@@ -191,11 +191,11 @@ class SummaryGatherer {
       : _s(summary), _editor(editor), _toolbox(toolbox), _updateStatus(std::move(updateStatus)) {}
 
   void Gather(ZYNBaseUnknown* object, ZYNPathElement& path) {
-    // The 3D specifications found for this element, shared by its queries.
-    ZYNListValZYNBaseUnknown_var specs;
-    Drawing(object, specs);
-    Sheet(object, specs);
-    View(object, specs);
+    // The 3D models found for this element, shared by its queries.
+    ZYNListValZYNBaseUnknown_var models;
+    Drawing(object, models);
+    Sheet(object, models);
+    View(object, models);
     AvailabilityAnswers(object);
     ChangeViewSupport(object);
     ViewPositioning(object);
@@ -223,7 +223,7 @@ class SummaryGatherer {
     Table(object);
     Image(object);
     AnnotationsToUpdate(object);
-    Bom(object, specs);
+    Bom(object, models);
   }
 
  private:
@@ -232,28 +232,28 @@ class SummaryGatherer {
     unsigned char status = 1;
     if (_updateStatus(object, status, kind) == S_OK) _s.allUpToDate = status != 0;
   }
-  void SpecificationOf(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& specs) {
-    if (!_s.needs3DSpec && ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec(object, specs)) _s.needs3DSpec = true;
+  void ModelToLoadOf(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& models) {
+    if (!_s.needs3DSpec && ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec(object, models)) _s.needs3DSpec = true;
   }
   // Drawings, sheets and views of a 2D layout are not generated from a 3D
-  // specification.
-  void DrawingSpecificationOf(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& specs) {
-    if (!_s.uiActiveLayout) SpecificationOf(object, specs);
+  // model.
+  void DrawingModelToLoadOf(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& models) {
+    if (!_s.uiActiveLayout) ModelToLoadOf(object, models);
   }
 
-  void Drawing(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& specs) {
+  void Drawing(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& models) {
     if (!ZYNIDrawing_var(object)) return;
     ++_s.drawingCount;
     UpdateStatusOf(object, 1);
-    DrawingSpecificationOf(object, specs);
+    DrawingModelToLoadOf(object, models);
   }
 
-  void Sheet(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& specs) {
+  void Sheet(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& models) {
     ZYNISheet_var sheet(object);
     if (!sheet) return;
     ++_s.sheetCount;
     UpdateStatusOf(object, 2);
-    DrawingSpecificationOf(object, specs);
+    DrawingModelToLoadOf(object, models);
     _s.sheetIsCurrent = sheet->IsActiveSheet() != 0;
     if (ZYNIView_var mainView = sheet->GetMainView()) {
       ZYNDrwViewType type = mainView->GetViewType();
@@ -263,12 +263,12 @@ class SummaryGatherer {
     if (SUCCEEDED(sheet->IsDetail(detail)) && detail) ++_s.detailSheetCount;
   }
 
-  void View(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& specs) {
+  void View(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& models) {
     if (!ZYNIView_var(object)) return;
     ++_s.viewCount;
     UpdateStatusOf(object, 3);
     if (_toolbox && SUCCEEDED(_toolbox->IsViewReframable(object))) ++_s.reframableViewCount;
-    DrawingSpecificationOf(object, specs);
+    DrawingModelToLoadOf(object, models);
   }
 
   void AvailabilityAnswers(ZYNBaseUnknown* object) {
@@ -308,9 +308,9 @@ class SummaryGatherer {
   void Callouts(ZYNBaseUnknown* object) {
     ZYNBaseUnknown_var subject(object);
     if (ZYNIDrwMarkupArrow_var(object)) {
-      ZYNISpecObject_var spec(object);
+      ZYNISpecObject_var feature(object);
       subject = nullptr;
-      if (spec) subject.Attach(spec->GetFather());
+      if (feature) subject.Attach(feature->GetFather());
     }
     if (!subject) return;
     if (ZYNIDrwSectionCallout_var(subject.get())) ++_s.calloutCount;
@@ -468,10 +468,10 @@ class SummaryGatherer {
     if (status == 2) _s.annotationsToUpdate = true;
   }
 
-  void Bom(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& specs) {
+  void Bom(ZYNBaseUnknown* object, ZYNListValZYNBaseUnknown_var& models) {
     if (!ZYNIDftBOM_var(object)) return;
     ++_s.bomCount;
-    SpecificationOf(object, specs);
+    ModelToLoadOf(object, models);
     ZYNIDrwUpdateObservable_var observable(object);
     if (observable && observable->IsUpToDate()) _s.reportUpToDate = true;
   }

@@ -58,8 +58,8 @@ const Row kOneObjectRows[] = {
     {"ZYNDbcInstantiateFixTogetherStr", "2DInstantiateFixTogether", [](const Summary& s) { return s.fixTogether; }},
 };
 
-// Group C, 3D specification and update.
-const Row kSpecificationRows[] = {
+// Group C, 3D model and update.
+const Row kModelToLoadRows[] = {
     {"ZYNDrwLoadViewSpecSep", nullptr},
     {"ZYNDrwLoadViewSpecStr", "ZYNDrwLoadViewSpecHdr", [](const Summary& s) { return s.needs3DSpec; }},
     {"ZYNDrwOpenViewSpecStr", "ZYNDrwOpenViewSpecHdr", [](const Summary& s) { return s.needs3DSpec; }},
@@ -192,7 +192,7 @@ class FrameMenuItems {
       AddRows(_menu, kOneObjectRows);
     }
     if (_s.drawingCount != 0 || _s.sheetCount != 0 || _s.viewCount != 0 || _s.bomCount != 0) {
-      if (!_s.uiActiveLayout && (_s.needs3DSpec || !_s.allUpToDate)) AddRows(_menu, kSpecificationRows);
+      if (!_s.uiActiveLayout && (_s.needs3DSpec || !_s.allUpToDate)) AddRows(_menu, kModelToLoadRows);
       if (_s.sheetCount == 1 && _s.selectionSize == 1) {
         AddSheetItems();
         return;

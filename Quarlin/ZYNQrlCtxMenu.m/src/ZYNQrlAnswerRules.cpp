@@ -12,10 +12,10 @@ bool ZYNQrlIsIn2DLayoutContainer(ZYNBaseUnknown* object, const char* ownKind) {
     return false;
   }
   if (ownKind && !object->GetImpl()->IsAKindOf(ownKind)) return true;
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, object);
-  if (!spec) return false;
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, object);
+  if (!feature) return false;
   ZYNBaseUnknown_var container;
-  container.Attach(spec->GetContainer());
+  container.Attach(feature->GetContainer());
   if (!container) {
     ZYNQRL_ASSERT_NULL_HANDLER();
     return false;

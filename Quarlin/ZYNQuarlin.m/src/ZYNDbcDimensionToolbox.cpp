@@ -346,8 +346,8 @@ unsigned char ZYNDbcDimensionToolbox::IsValidCombination(const ZYNIDrwDimDimensi
     return 0;
   }
   ZYNIDrwDimSystemMdl_var model = ZYNQRL_QUERY(ZYNIDrwDimSystemMdl, system.get());
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, dimension.get());
-  if (!model || !spec) return 0;
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, dimension.get());
+  if (!model || !feature) return 0;
 
   int dimensionType = kNoDimensionType;
   if (FAILED(model->GetDimensionType(dimensionType))) {
@@ -357,7 +357,7 @@ unsigned char ZYNDbcDimensionToolbox::IsValidCombination(const ZYNIDrwDimDimensi
   if (dimensionType != dimension->GetDimType()) return 0;
 
   ZYNBaseUnknown_var father;
-  father.Attach(spec->GetFather());
+  father.Attach(feature->GetFather());
   if (ZYNIDrwDimSystem_var holder = father; holder && holder->IsEqual(system.get())) return 0;
 
   ZYNDrwDimSystemType systemType = 0;

@@ -15,7 +15,7 @@ ZYN_IMPLEMENT_CLASS(ZYNQrlEditPropAdapt, ZYNMetaKind_Class, ZYNEditor::MetaObjec
 namespace {
 // The product-data owner of a path: from the leaf up, the first element that
 // is an instance, a reference, a representation reference or a
-// specification object.
+// feature object.
 ZYNBaseUnknown* OwnerOf(ZYNPathElement& path) {
   static const IID* const kOwnerInterfaces[] = {&IID_ZYNIPLMNavInstance, &IID_ZYNIPLMNavReference,
                                                 &IID_ZYNIPLMNavRepReference, &IID_ZYNISpecObject};

@@ -358,10 +358,10 @@ HRESULT ZYNQrlViewTools::GetAllWOSFromView(ZYNPathElement* viewPath, ZYNListValZ
     ZYNQRL_ASSERT_POINTER();
     return E_UNEXPECTED;
   }
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, part.get());
-  if (!spec) return E_UNEXPECTED;
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, part.get());
+  if (!feature) return E_UNEXPECTED;
   ZYNBaseUnknown_var container;
-  container.Attach(spec->GetContainer());
+  container.Attach(feature->GetContainer());
   ZYNIGSMWorkingSupportFactory_var factory = ZYNQRL_QUERY(ZYNIGSMWorkingSupportFactory, container.get());
   if (!factory) return E_UNEXPECTED;
 
