@@ -13,6 +13,7 @@
 #include "ZYNIDrwAnnotationEditor.h"
 #include "ZYNIDrwAnnotationUpdate.h"
 #include "ZYNIDrwAreaFill.h"
+#include "ZYNIDrwDimDimensionLineLinear.h"
 #include "ZYNIDrwEltWithLeader.h"
 #include "ZYNIDrwGenerativeToolBox.h"
 #include "ZYNIDrwImageBase.h"
@@ -63,6 +64,7 @@ TEST(InterfaceSlots, OperationsKnownByPositionSitAtThatPosition) {
       {"ZYNISheet::GetMainView", Position(&ZYNISheet::GetMainView), 5},
       {"ZYNISheet::IsActiveSheet", Position(&ZYNISheet::IsActiveSheet), 26},
       {"ZYNIView::GetViewType", Position(&ZYNIView::GetViewType), 9},
+      {"ZYNIDrwDimDimensionLineLinear::IsInTwoParts", Position(&ZYNIDrwDimDimensionLineLinear::IsInTwoParts), 48},
       {"ZYNISpecObject::GetFather", Position(&ZYNISpecObject::GetFather), 12},
       {"ZYNIDrawItem::IsDuplicated", Position(&ZYNIDrawItem::IsDuplicated), 63},
       {"ZYNIDrwAnnotation::GetPositionalLink", Position(&ZYNIDrwAnnotation::GetPositionalLink), 15},
