@@ -21,6 +21,7 @@ class ZYNQrlNamingToolbox {
   static HRESULT FeatRename(ZYNRawCollPV& objects, ZYNUnicodeString& name);
 
  private:
+  friend class ZYNQrlNameCorrector;
   static HRESULT GetListOfComponentToCompareWith(ZYNPathElement* path, unsigned char checkSetting,
                                                  ZYNListValZYNBaseUnknown_var& siblings);
   static HRESULT GetCodeAndCaseSensitivityFromContext(ZYNPathElement* path, unsigned char& code,

@@ -23,7 +23,7 @@
 #include "ZYNISheet.h"
 #include "ZYNPathElement.h"
 #include "ZYNQrlAssertion.h"
-#include "ZYNQrlNamingToolbox.h"
+#include "ZYNQrlNameCorrector.h"
 #include "ZYNQrlRegistration.h"
 
 ZYN_IMPLEMENT_CLASS(ZYNDrwEditorSheet, ZYNMetaKind_Class, ZYNEditor::MetaObject(), "ZYNnull", "Quarlin")
@@ -570,6 +570,8 @@ void ZYNDrwEditorSheet::ReadSheetFormat(const ZYNListValZYNBaseUnknown_var& shee
 
 void ZYNDrwEditorSheet::ApplySheetName(const ZYNListValZYNBaseUnknown_var& sheets, const ZYNDrwSheetEditorValues& v) {
   if (v._nameVisibility == kHidden || v._nameState == kMixed || v._name.GetLengthInChar() == 0) return;
+  // One corrector for the row: each sheet's siblings are read and indexed once.
+  ZYNQrlNameCorrector corrector;
   for (int i = 1; i <= sheets.Size(); ++i) {
     ZYNIAlias_var alias = ZYNQRL_QUERY(ZYNIAlias, sheets[i].get());
     if (!alias || alias->GetAlias() == v._name) continue;
@@ -584,7 +586,7 @@ void ZYNDrwEditorSheet::ApplySheetName(const ZYNListValZYNBaseUnknown_var& sheet
     path->AddChildElement(sheets[i].get());
     parent->Release();
     ZYNUnicodeString name = v._name;
-    ZYNQrlNamingToolbox::RetrieveCorrectedName(path, name);
+    corrector.Correct(path, name);
     path->Release();
     alias->SetAlias(name);
     if (ZYNIDibRedrawNode_var redraw = ZYNQRL_QUERY(ZYNIDibRedrawNode, sheets[i].get())) redraw->Redraw();

@@ -1,7 +1,6 @@
 #include "ZYNQrlNamingToolbox.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "ZYNDbiCaptureToolbox.h"
@@ -21,7 +20,9 @@
 #include "ZYNIViewNameOwner.h"
 #include "ZYNInteractiveApplication.h"
 #include "ZYNQrlAssertion.h"
+#include "ZYNQrlNameCorrector.h"
 #include "ZYNQrlSettingsToolbox.h"
+#include "ZYNQrlSiblingNames.h"
 
 namespace {
 constexpr const char* kRenameCatalog = "ZYNFeatPropEditor_msg";
@@ -76,51 +77,6 @@ void SetNameFormula(ZYNIViewNameObject* nameObject, ZYNICkeRelation* relation, c
   ZYNDbiFormulaToolbox::SetFormula(relation, formula, parms);
 }
 }  // namespace
-
-// Every sibling's name read once into an index, so that each candidate costs
-// one lookup: hashed under exact comparison, sorted in the collating order
-// otherwise. Siblings without a naming context are still reported at every
-// search, as a scan would.
-class ZYNQrlSiblingNames {
- public:
-  ZYNQrlSiblingNames(ZYNListValZYNBaseUnknown_var& siblings, unsigned char code, unsigned char caseSensitive)
-      : _code(code), _case(caseSensitive) {
-    for (int i = siblings.Size(); i >= 1; --i) {
-      ZYNIDbsComponentNaming_var naming(siblings[i]);
-      if (!naming) {
-        ++_unnamed;
-        continue;
-      }
-      // A fresh string per sibling: a failed lookup leaves nothing behind.
-      ZYNUnicodeString name;
-      if (FAILED(naming->GetObjectName(name))) continue;
-      if (!_case) name.ToLower();
-      if (_code)
-        _exact.insert(name);
-      else
-        _sorted.push_back(name);
-    }
-    std::sort(_sorted.begin(), _sorted.end(),
-              [](const ZYNUnicodeString& a, const ZYNUnicodeString& b) { return a.SortCompare(b, 1) < 0; });
-  }
-
-  bool Contains(const ZYNUnicodeString& candidate) const {
-    for (int i = 0; i < _unnamed; ++i) ZYNQRL_ASSERT_NULL_HANDLER();
-    ZYNUnicodeString key = candidate.Strip(ZYNUnicodeString::ZYNStripModeBoth);
-    if (!_case) key.ToLower();
-    if (_code) return _exact.count(key) != 0;
-    return std::binary_search(
-        _sorted.begin(), _sorted.end(), key,
-        [](const ZYNUnicodeString& a, const ZYNUnicodeString& b) { return a.SortCompare(b, 1) < 0; });
-  }
-
- private:
-  unsigned char _code;
-  unsigned char _case;
-  int _unnamed = 0;
-  std::unordered_set<ZYNUnicodeString> _exact;
-  std::vector<ZYNUnicodeString> _sorted;
-};
 
 HRESULT ZYNQrlNamingToolbox::GetListOfComponentToCompareWith(ZYNPathElement* path, unsigned char checkSetting,
                                                              ZYNListValZYNBaseUnknown_var& siblings) {
@@ -198,32 +154,7 @@ unsigned char ZYNQrlNamingToolbox::Match(const ZYNUnicodeString& siblingName, co
 }
 
 HRESULT ZYNQrlNamingToolbox::RetrieveCorrectedName(const ZYNPathElement* path, ZYNUnicodeString& name) {
-  if (!path) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_UNEXPECTED;
-  }
-  ZYNVar<ZYNPathElement> clone;
-  clone.Attach(path->Clone());
-  ZYNListValZYNBaseUnknown_var siblings;
-  // Any other failure goes on over what was listed.
-  if (GetListOfComponentToCompareWith(clone.get(), 1, siblings) == S_FALSE) return S_OK;
-  unsigned char code = 0, caseSensitive = 0;
-  if (FAILED(GetCodeAndCaseSensitivityFromContext(clone.get(), code, caseSensitive))) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
-  ZYNQrlSiblingNames names(siblings, code, caseSensitive);
-  const ZYNUnicodeString base = GetNameWithoutIndex(name);
-  for (int n = 0; n <= siblings.Size() + 1; ++n) {
-    ZYNUnicodeString candidate = n == 0 ? name : Indexed(base, n);
-    if (!names.Contains(candidate)) {
-      name = candidate;
-      if (n == 0) return S_OK;
-      DisplayWarning();
-      return S_FALSE;
-    }
-  }
-  return E_FAIL;
+  return ZYNQrlNameCorrector().Correct(path, name);
 }
 
 HRESULT ZYNQrlNamingToolbox::InitializeViewName(ZYNPathElement* path) {
