@@ -42,7 +42,14 @@ void AddAnnotations(Document& doc, sim::Object& front, sim::Object& detail) {
   sim::Ref<sim::Object> inSystem = AddDimension(doc, front, "Dimension.3", 60);
   doc.unheld.push_back(sim::dims::NewSystem("System.1", 1, {inSystem}, &front));
 
-  AddTable(front, "Table.1");
+  // A table showing a bill of material.
+  sim::Ref<sim::Object> bom = NewObject("ReportTable", "Bill of material");
+  sim::Ref<sim::Object> rep = NewObject("ReportRep", "Representation of the bill of material");
+  rep->Add<ReportRepFacet>();
+  bom->Add<ReportTableFacet>()->rep = rep.get();
+  AddTable(front, "Table.1")->Get<TableModelFacet>()->application = bom.get();
+  doc.unheld.push_back(bom);
+  doc.unheld.push_back(rep);
   AddAreaFill(front, "Area fill.1")->Get<AreaFillFacet>()->isolatable = S_OK;
   sim::Object* ditto = AddElement(front, "Ditto.1", "DrwDitto");
   ditto->Add<Marker<ZYNI2DDitto>>();

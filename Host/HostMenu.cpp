@@ -32,6 +32,8 @@ const char* const kSubMenuHeaders[] = {
     "DrwDetailExpose",
     "ZYNDrwReplaceAllDetailByRevHdr",
     "ZYNDrwCreatePLMTemplatesHdr",
+    "ZYNDrwEditBOMHdr",
+    "ZYNDbcIsolateFromRefHdr",
 };
 
 void RegisterHeaders() {

@@ -39,7 +39,7 @@ const char* kUsage =
     "                  the drawing UI-active in the drafting workshop, and\n"
     "                  prints the contextual menu of the last one and then its\n"
     "                  contextual sub-menu; the demo plays it for a view,\n"
-    "                  a sheet and a text\n"
+    "                  a sheet, a text and a table\n"
     "  bar [OBJECT...]  selects the named objects (default: none) and prints the\n"
     "                  row of the drafting workbench's context bar refilled for\n"
     "                  them; the demo plays it for nothing, the drawing and a view\n"
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     if (command == "menu" && menuObjects.empty()) menuObjects.emplace_back("Front view");
     if (command == "menu" && !host::PlayMenu(doc, menuObjects)) status = 2;
     if (command == "demo")
-      for (const char* object : {"Front view", "Sheet.2", "Text.1"}) {
+      for (const char* object : {"Front view", "Sheet.2", "Text.1", "Table.1"}) {
         std::printf("\n");
         host::PlayMenu(doc, {object});
       }

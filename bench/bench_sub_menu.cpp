@@ -1,6 +1,8 @@
 // Cost of a view's contextual sub-menu over a large selection of views of one
 // sheet: every view is asked its availability answers and goes into the
-// reorder list, whose reorder and sort availability is then read.
+// reorder list, whose reorder and sort availability is then read. And of a
+// table's sub-menu over as many selected tables sharing a few bills of
+// material, which are counted once each.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -92,6 +94,55 @@ void BM_ViewSubMenu(benchmark::State& state) {
   sim::Reset();
 }
 BENCHMARK(BM_ViewSubMenu)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// n tables of the front view, selected, spread over four bills of material
+// (each table's refresh allowed).
+struct Tables {
+  explicit Tables(int n) : drawing(sim::drafting::NewDrawing()) {
+    namespace dr = sim::drafting;
+    drawing->Add<sim::dims::UIActivateFacet>();
+    Object* sheet = dr::AddSheet(*drawing, "Sheet.1");
+    Object* front = dr::AddView(*sheet, "Front view");
+    for (int r = 0; r < 4; ++r) {
+      Ref<Object> report = dr::NewObject("ReportTable");
+      Ref<Object> rep = dr::NewObject("ReportRep");
+      rep->Add<dr::ReportRepFacet>();
+      report->Add<dr::ReportTableFacet>()->rep = rep.get();
+      reports.push_back(report);
+      reps.push_back(rep);
+    }
+    ZYNFrmEditor* editor = sim::frame::NewCurrentEditor();
+    editor->GetUIActiveObject().AddChildElement(drawing.get());
+    for (int i = 0; i < n; ++i) {
+      Object* table = dr::AddTable(*front, "Table." + std::to_string(i));
+      table->Add<YesAnswers>();
+      table->Get<dr::TableModelFacet>()->application = reports[static_cast<std::size_t>(i % 4)].get();
+      tables.push_back(table);
+      ZYNPathElement* path = dr::PathTo(table).Clone();
+      editor->GetCSO()->AddElement(path);
+      path->Release();
+    }
+    for (const char* name : {"ZYNDrwEditBOMHdr", "ZYNDbcIsolateFromRefHdr", "ZYNDrwRefreshAttrDisplayHdr"})
+      sim::menu::RegisterHeader(name);
+  }
+  Ref<Object> drawing;
+  std::vector<Ref<Object>> reports, reps;
+  std::vector<Object*> tables;
+};
+
+void BM_TableSubMenu(benchmark::State& state) {
+  {
+    Tables doc(static_cast<int>(state.range(0)));
+    ZYNIContextualSubMenu_var menu(static_cast<ZYNBaseUnknown*>(doc.tables.front()));
+    for (auto _ : state) {
+      ZYNCmdAccess* root = menu->GetContextualSubMenu();
+      benchmark::DoNotOptimize(root);
+    }
+    state.SetComplexityN(state.range(0));
+  }
+  sim::Reset();
+}
+BENCHMARK(BM_TableSubMenu)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace
 

@@ -195,6 +195,45 @@ TEST_F(SheetDrawingSubMenus, DrawingItemsFollowTheDrawingsOwnAnswers) {
   EXPECT_EQ(SubMenu(other.get()), kReplaceAll);
 }
 
+// A 2D-layout sheet offers isolation with use-edges while one of its views
+// is unlocked and of a type that can be isolated; a drafting sheet never.
+TEST_F(SheetDrawingSubMenus, LayoutSheetIsolationAgainstItsViews) {
+  const std::string isolate = Starter("ZYN2DLIsolateUseEdgeStr", "ZYN2DLIsolateUseEdgeHdr");
+  struct Case {
+    const char* what;
+    ZYNDrwViewType type;
+    int lock;
+    HRESULT lockAnswer;
+    bool offered;
+  } cases[] = {
+      // In this order: each case adds its view to those of the cases before.
+      {"a locked front view", ZYNDrwViewFront, 1, S_OK, false},
+      {"an unlocked isometric view", ZYNDrwViewIsometric, 0, S_OK, false},
+      {"a view whose lock cannot be read", ZYNDrwViewTop, 0, E_FAIL, false},
+      {"an unlocked view of a type beyond the known ones", 15, 0, S_OK, true},
+  };
+  Object* s = sim::drafting::AddSheet(*drawing, "Sheet2DL.1", false, "Sheet2DL");
+  s->Add<sim::drafting::LayoutSheetFacet>();
+  bool unreadable = false;  // a view so far whose lock is reported
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    unreadable = unreadable || FAILED(c.lockAnswer);
+    Object* view = sim::drafting::AddView(*s, c.what, c.type, "View2DL");
+    auto* lock = view->Add<sim::drafting::UpdateLockFacet>();
+    lock->status = c.lock;
+    lock->answer = c.lockAnswer;
+    Select({s});
+    const int before = zyntest::FalseAssertions();
+    EXPECT_EQ(SubMenu(s).find(isolate) != std::string::npos, c.offered);
+    EXPECT_EQ(zyntest::FalseAssertions() > before, unreadable);
+  }
+  // The same views under a drafting sheet.
+  Object* plain = NewSheet();
+  sim::drafting::AddView(*plain, "Unlocked front view");
+  Select({plain});
+  EXPECT_EQ(SubMenu(plain).find(isolate), std::string::npos);
+}
+
 }  // namespace
 }  // namespace submenutest
 
