@@ -21,9 +21,17 @@ class ZYNPixelImage : public ZYNBaseUnknown {
   int GetWidth() const { return _width; }
   int GetHeight() const { return _height; }
   const std::vector<std::uint8_t>& GetPixels() const { return _rgba; }
+  // The size of a pixel in model units where the image is drawn (1 by 1 at
+  // first).
+  void SetXPixelSize(double size) { _xPixelSize = size; }
+  void SetYPixelSize(double size) { _yPixelSize = size; }
+  double GetXPixelSize() const { return _xPixelSize; }
+  double GetYPixelSize() const { return _yPixelSize; }
 
  private:
   int _width;
   int _height;
   std::vector<std::uint8_t> _rgba;
+  double _xPixelSize = 1.0;
+  double _yPixelSize = 1.0;
 };
