@@ -1,0 +1,24 @@
+// A 2D representation: something a viewer can draw. Representations are not
+// component objects: whoever creates one owns it and ends it with Destroy.
+#pragma once
+
+#include "ZYNGraphicAttributeSet.h"
+
+class ZYN2DRep {
+ public:
+  ZYN2DRep(const ZYN2DRep&) = delete;
+  ZYN2DRep& operator=(const ZYN2DRep&) = delete;
+
+  // Frees the representation (and, for a bag, what it holds).
+  void Destroy() { delete this; }
+
+  void SetGraphicAttributeSet(const ZYNGraphicAttributeSet& attributes) { _attributes = attributes; }
+  const ZYNGraphicAttributeSet& GetGraphicAttributeSet() const { return _attributes; }
+
+ protected:
+  ZYN2DRep();
+  virtual ~ZYN2DRep();
+
+ private:
+  ZYNGraphicAttributeSet _attributes;
+};
