@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SimGraphics.h"
+#include "SimReps.h"
 #include "SimJournal.h"
 #include "SimReset.h"
 #include "SimVisu.h"
@@ -310,22 +311,23 @@ TEST_F(PatternPreview, RefusedBagsRepsAndRasterisingGiveNoImage) {
   colour.color = 0x123456FF;
 
   // No bag: nothing drawn, S_OK, the hatching's own report.
-  sim::visu::RefuseRepAllocation(0);
+  sim::visu::FailRepCreation(sim::visu::RepKind::Bag);
   EXPECT_EQ(Preview(two), nullptr);
   EXPECT_EQ(zyntest::CountAssertions("", "Cannot Create BagRep"), 1);
-  sim::visu::RefuseRepAllocation(0);
   EXPECT_EQ(Preview(colour), nullptr);
+  sim::Reset();
 
   // The second hatch line refused: the first is still drawn.
-  sim::visu::RefuseRepAllocation(2);
+  sim::visu::FailRepCreation(sim::visu::RepKind::Hatching, 1);
   ZYNPixelImage* half = Preview(two);
   ASSERT_NE(half, nullptr);
   EXPECT_FALSE(Drawn(*half, 4, 32 - 6));  // no vertical line
   EXPECT_TRUE(Drawn(*half, 16, 32 - 2) || Drawn(*half, 16, 32 - 3));
 
   // The colouring's rep refused: no image at all.
-  sim::visu::RefuseRepAllocation(1);
+  sim::visu::FailRepCreation(sim::visu::RepKind::Coloring);
   EXPECT_EQ(Preview(colour), nullptr);
+  sim::Reset();
 
   // Rasterising gives nothing: reported as a false condition.
   const int before = zyntest::FalseAssertions();

@@ -29,5 +29,8 @@ class ZYNIDrwDimDimension : public ZYNBaseUnknown {
   virtual HRESULT GetDimensionLine(ZYNBaseUnknown_var& line) = 0;
   // 5: the value object (answering ZYNIDrwDimValue).
   virtual HRESULT GetValue(ZYNBaseUnknown_var& value) = 0;
+  // Non-zero (1) when the dimension is shown as a half dimension. No caller
+  // fixes its position: it follows the numbered operations.
+  virtual int GetHalfDimMode() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimDimension);

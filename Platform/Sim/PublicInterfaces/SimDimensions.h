@@ -76,7 +76,9 @@ class DimensionFacet : public ZYNIDrwDimDimension {
   HRESULT GetExtensionLine(ZYNBaseUnknown_var& out) override { return Give(extensionLine, out); }
   HRESULT GetDimensionLine(ZYNBaseUnknown_var& out) override { return Give(dimensionLine, out); }
   HRESULT GetValue(ZYNBaseUnknown_var& out) override { return Give(value, out); }
+  int GetHalfDimMode() override { return halfDimMode; }
   ZYNDrwDimType type = 0;
+  int halfDimMode = 0;
   Ref<Object> connection;
   Ref<Object> extensionLine;
   Ref<Object> dimensionLine;

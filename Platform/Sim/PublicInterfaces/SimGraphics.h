@@ -1,4 +1,5 @@
-// Scripting of the stand-in's 2D representations and rasteriser.
+// Scripting of the stand-in's rasteriser and image files (the
+// representations themselves: SimReps.h).
 #pragma once
 
 #include "SimGuard.h"
@@ -10,11 +11,6 @@ class ZYNPixelImage;
 
 namespace sim::visu {
 
-// The nth allocation of a 2D representation from now (0: the next one) is
-// refused; -1 refuses none (the state after a reset).
-void RefuseRepAllocation(int nth);
-// How many 2D representations are alive.
-long LiveReps();
 // Rasterising gives no image while set.
 void FailRasterize(bool fail);
 // The folders ZYNDrwMotifPattern::SearchFullPath searches, in order.

@@ -9,7 +9,14 @@
 
 #include "SimGraphics.h"
 #include "SimReset.h"
-#include "ZYN2DRep.h"
+#include "ZYN2DBagRep.h"
+#include "ZYN2DImagePixelRep.h"
+#include "ZYN2DImageVectorRep.h"
+#include "ZYN2DLineRep.h"
+#include "ZYN2DPointRep.h"
+#include "ZYNDrwColoringRep.h"
+#include "ZYNDrwDottingRep.h"
+#include "ZYNDrwHatchingRep.h"
 #include "ZYNPixelImage.h"
 #include "ZYNVectorImage.h"
 
@@ -54,6 +61,14 @@ struct Canvas {
   int width, height;
 };
 
+void StrokeWidth(const Canvas& c, const ZYNGraphicAttributeSet& attributes) {
+  const int thickness = std::max(1, attributes.GetThickness());
+  cairo_set_line_width(c.cr, thickness / c.scale);
+  std::vector<double> dashes = Dashes(attributes.GetLineType());
+  for (double& d : dashes) d *= thickness / c.scale;
+  cairo_set_dash(c.cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+}
+
 void DrawHatching(const Canvas& c, const ZYNDrwHatchingRep& rep) {
   const std::vector<float>& poly = rep.GetPolygon();
   if (poly.size() < 6 || !(rep.pitch > 0) || !std::isfinite(rep.pitch) || !std::isfinite(rep.angle) ||
@@ -75,12 +90,8 @@ void DrawHatching(const Canvas& c, const ZYNDrwHatchingRep& rep) {
   cairo_save(cr);
   PolygonPath(cr, poly);
   cairo_clip(cr);
-  SetColor(cr, rep.GetAttributes().GetDrawnColor());
-  const int thickness = std::max(1, rep.GetAttributes().GetThickness());
-  cairo_set_line_width(cr, thickness / c.scale);
-  std::vector<double> dashes = Dashes(rep.GetAttributes().GetLineType());
-  for (double& d : dashes) d *= thickness / c.scale;
-  cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+  SetColor(cr, rep.GetGraphicAttributeSet().GetDrawnColor());
+  StrokeWidth(c, rep.GetGraphicAttributeSet());
   cairo_new_path(cr);
   for (double k = first; k <= last; ++k) {
     const double t = rep.offset + k * rep.pitch;
@@ -102,7 +113,7 @@ void DrawDotting(const Canvas& c, const ZYNDrwDottingRep& rep) {
   cairo_save(cr);
   PolygonPath(cr, poly);
   cairo_clip(cr);
-  SetColor(cr, rep.GetAttributes().GetDrawnColor());
+  SetColor(cr, rep.GetGraphicAttributeSet().GetDrawnColor());
   // A dot is the pixel its centre falls in; the box is half open (a dot on
   // its far edges is not drawn), and one on its lower edge is in the last row.
   cairo_matrix_t toDevice;
@@ -127,7 +138,7 @@ void DrawDotting(const Canvas& c, const ZYNDrwDottingRep& rep) {
 
 void DrawColoring(const Canvas& c, const ZYNDrwColoringRep& rep) {
   if (rep.GetPolygon().size() < 6) return;
-  SetColor(c.cr, rep.GetAttributes().GetDrawnColor());
+  SetColor(c.cr, rep.GetGraphicAttributeSet().GetDrawnColor());
   PolygonPath(c.cr, rep.GetPolygon());
   cairo_fill(c.cr);
 }
@@ -177,6 +188,32 @@ void DrawVector(const Canvas& c, const ZYN2DImageVectorRep& rep) {
   cairo_stroke(cr);
 }
 
+void DrawLine(const Canvas& c, const ZYN2DLineRep& rep) {
+  float start[2], end[2];
+  rep.GetPoints(start, end);
+  SetColor(c.cr, rep.GetGraphicAttributeSet().GetDrawnColor());
+  StrokeWidth(c, rep.GetGraphicAttributeSet());
+  cairo_new_path(c.cr);
+  cairo_move_to(c.cr, start[0], start[1]);
+  cairo_line_to(c.cr, end[0], end[1]);
+  cairo_stroke(c.cr);
+}
+
+// A point is the pixel it falls in.
+void DrawPoint(const Canvas& c, const ZYN2DPointRep& rep) {
+  float p[2];
+  rep.GetPoint(p);
+  double x = p[0], y = p[1];
+  cairo_user_to_device(c.cr, &x, &y);
+  cairo_save(c.cr);
+  cairo_identity_matrix(c.cr);
+  SetColor(c.cr, rep.GetGraphicAttributeSet().GetDrawnColor());
+  cairo_rectangle(c.cr, std::clamp(std::floor(x), 0.0, c.width - 1.0), std::clamp(std::floor(y), 0.0, c.height - 1.0),
+                  1, 1);
+  cairo_fill(c.cr);
+  cairo_restore(c.cr);
+}
+
 void Draw(const Canvas& c, const ZYN2DRep& rep) {
   if (const auto* bag = dynamic_cast<const ZYN2DBagRep*>(&rep)) {
     for (const ZYN2DRep* child : bag->GetChildren()) Draw(c, *child);
@@ -191,6 +228,10 @@ void Draw(const Canvas& c, const ZYN2DRep& rep) {
     DrawPixels(c, *pixels);
   } else if (const auto* vector = dynamic_cast<const ZYN2DImageVectorRep*>(&rep)) {
     DrawVector(c, *vector);
+  } else if (const auto* line = dynamic_cast<const ZYN2DLineRep*>(&rep)) {
+    DrawLine(c, *line);
+  } else if (const auto* point = dynamic_cast<const ZYN2DPointRep*>(&rep)) {
+    DrawPoint(c, *point);
   }
 }
 }  // namespace

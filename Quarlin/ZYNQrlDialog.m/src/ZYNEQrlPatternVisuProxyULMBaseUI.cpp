@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
-#include "ZYN2DRep.h"
+#include "ZYN2DBagRep.h"
+#include "ZYN2DImagePixelRep.h"
+#include "ZYN2DImageVectorRep.h"
+#include "ZYNDrwColoringRep.h"
+#include "ZYNDrwDottingRep.h"
+#include "ZYNDrwHatchingRep.h"
 #include "ZYNDrwMotifPattern.h"
 #include "ZYNGetImagePathName.h"
 #include "ZYNGraphicAttributeSet.h"
@@ -126,7 +130,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::Finish(ZYN2DBagRep* bag, ZYNPixelImage** 
 }
 
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawHatching(const ZYNHatchingPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = new (std::nothrow) ZYN2DBagRep();
+  auto* bag = ZYN2DBagRep::CreateRep();
   if (!bag) {
     ZYNQRL_ASSERT("", "Cannot Create BagRep");
     return;
@@ -140,8 +144,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawHatching(const ZYNHatchingPattern& pa
     attributes.SetThickness(DrawnThickness(pattern.thickness[k]));
     attributes.SetColor(ColorIndex(pattern.color[k]));
     const int single = pattern.hatchCount == 1 ? 1 : 0;
-    auto* rep = new (std::nothrow)
-        ZYNDrwHatchingRep(preview.points, 4, attributes, single, pattern.angle[k], pattern.pitch[k], pattern.offset[k],
+    auto* rep = ZYNDrwHatchingRep::CreateRep(preview.points, 4, attributes, single, pattern.angle[k], pattern.pitch[k], pattern.offset[k],
                           0, 5, nullptr, ZYNUnicodeString(), 1.0);
     if (!rep) {
       ZYNQRL_ASSERT_POINTER();
@@ -153,7 +156,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawHatching(const ZYNHatchingPattern& pa
 }
 
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawDotting(const ZYNDottingPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = new (std::nothrow) ZYN2DBagRep();
+  auto* bag = ZYN2DBagRep::CreateRep();
   if (!bag) {
     ZYNQRL_ASSERT_POINTER();
     return;
@@ -164,8 +167,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawDotting(const ZYNDottingPattern& patt
   attributes.SetColor(ColorIndex(pattern.color));
   double pitch = pattern.pitch;
   if (!panelSize) pitch = std::clamp(pitch, 4.0, 12.0);
-  auto* rep = new (std::nothrow)
-      ZYNDrwDottingRep(preview.points, 4, attributes, 0.0, pitch, pattern.staggered, 0, 5, nullptr);
+  auto* rep = ZYNDrwDottingRep::CreateRep(preview.points, 4, attributes, 0.0, pitch, pattern.staggered, 0, 5, nullptr);
   if (!rep) {
     ZYNQRL_ASSERT_POINTER();
     bag->Destroy();
@@ -176,7 +178,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawDotting(const ZYNDottingPattern& patt
 }
 
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawColoring(const ZYNColoringPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = new (std::nothrow) ZYN2DBagRep();
+  auto* bag = ZYN2DBagRep::CreateRep();
   if (!bag) {
     ZYNQRL_ASSERT_POINTER();
     return;
@@ -185,7 +187,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawColoring(const ZYNColoringPattern& pa
   ZYNGraphicAttributeSet attributes;
   attributes.SetColor(kOwnColorIndex);
   attributes.SetColorRGBA(pattern.color);
-  auto* rep = new (std::nothrow) ZYNDrwColoringRep(preview.points, 4, attributes, 0, -1, 1, 1);
+  auto* rep = ZYNDrwColoringRep::CreateRep(preview.points, 4, attributes, 0, -1, 1, 1);
   if (!rep) {
     ZYNQRL_ASSERT_POINTER();
     bag->Destroy();
@@ -196,7 +198,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawColoring(const ZYNColoringPattern& pa
 }
 
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawMotif(const ZYNMotifPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = new (std::nothrow) ZYN2DBagRep();
+  auto* bag = ZYN2DBagRep::CreateRep();
   if (!bag) {
     ZYNQRL_ASSERT_POINTER();
     return;
@@ -214,7 +216,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawMotif(const ZYNMotifPattern& pattern,
   if (raster) {
     raster->SetXPixelSize(1);
     raster->SetYPixelSize(1);
-    auto* rep = new (std::nothrow) ZYN2DImagePixelRep(origin, raster, 1, 0, 0, 0);
+    auto* rep = ZYN2DImagePixelRep::CreateRep(origin, raster, 1, 0, 0, 0);
     raster->Release();
     if (!rep) {
       ZYNQRL_ASSERT_POINTER();
@@ -226,7 +228,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawMotif(const ZYNMotifPattern& pattern,
   if (ZYNImage::IsValidFile(path) == 2) {
     if (ZYNVectorImage* vector = ZYNVectorImage::CreateFromFile(path)) {
       vector->SetSize(preview.w, preview.h);
-      if (auto* rep = new (std::nothrow) ZYN2DImageVectorRep(origin, vector)) bag->AddChild(*rep);
+      if (auto* rep = ZYN2DImageVectorRep::CreateRep(origin, vector)) bag->AddChild(*rep);
       vector->Release();
     }
   }
@@ -234,7 +236,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawMotif(const ZYNMotifPattern& pattern,
 }
 
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawVector(const ZYNVectorPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = new (std::nothrow) ZYN2DBagRep();
+  auto* bag = ZYN2DBagRep::CreateRep();
   if (!bag) {
     ZYNQRL_ASSERT("", "Cannot Create BagRep");
     return;
@@ -245,7 +247,7 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawVector(const ZYNVectorPattern& patter
   attributes.SetThickness(DrawnThickness(pattern.thickness));
   attributes.SetColor(kOwnColorIndex);
   attributes.SetColorRGBA(pattern.color);
-  if (auto* rep = new (std::nothrow) ZYNDrwHatchingRep(preview.points, 4, attributes, 1, pattern.angle, 0, 0, 1, 5,
+  if (auto* rep = ZYNDrwHatchingRep::CreateRep(preview.points, 4, attributes, 1, pattern.angle, 0, 0, 1, 5,
                                                        nullptr, pattern.text, pattern.scale))
     bag->AddChild(*rep);
   Finish(bag, image);
