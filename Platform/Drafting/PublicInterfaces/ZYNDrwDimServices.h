@@ -3,6 +3,7 @@
 
 #include "ZYNIDrwDimDimension.h"
 #include "ZYNIDrwDimSystem.h"
+#include "ZYNLists.h"
 
 class ZYNDrwDimServices {
  public:
@@ -12,4 +13,9 @@ class ZYNDrwDimServices {
   // The number of geometric elements the dimension is attached to (0 for
   // none or no dimension).
   static int GetParentsNbr(const ZYNIDrwDimDimension_var& dimension);
+  // Replaces the lists' contents by the measuring modes and the
+  // representation modes the dimension may use; E_INVALIDARG (both lists
+  // empty) for no dimension.
+  static HRESULT GetListOfPossibleMeasureModesAndRepModes(ZYNIDrwDimDimension* dimension, ZYNRawCollint& measureModes,
+                                                          ZYNRawCollint& repModes);
 };

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "SimLeaders.h"
 #include "SimObject.h"
 #include "ZYNIDftWelding.h"
 #include "ZYNIDrawItem.h"
@@ -57,7 +58,7 @@ class AnnotationFacet : public ZYNIDrwAnnotation {
   Ref<ZYNBaseUnknown> orientationLink;
 };
 
-class LeaderFacet : public ZYNIDrwLeader {
+class LeaderFacet : public leaders::DrwLeaderOperations {
  public:
   ZYNBaseUnknown_var GetPositionalLink() override { return positionalLink.get(); }
   ZYNBaseUnknown_var GetOrientationLink() override { return orientationLink.get(); }
@@ -66,12 +67,14 @@ class LeaderFacet : public ZYNIDrwLeader {
 };
 
 // Its leaders, each an object answering ZYNIDrwLeader (or not, to stand for a
-// broken leader).
-class EltWithLeaderFacet : public ZYNIDrwEltWithLeader {
+// broken leader). A removal removes, unless it is told to fail.
+class EltWithLeaderFacet : public leaders::EltWithLeaderOperations {
  public:
   ZYNIDrwLeader_var GetLeader(int index) override;
   int GetNbLeader() override { return static_cast<int>(leaders.size()); }
+  HRESULT RemoveLeader(const ZYNIDrwLeader_var& leader) override;
   std::vector<Ref<ZYNBaseUnknown>> leaders;
+  HRESULT removeAnswer = S_OK;
 };
 
 class AnnotationEditorFacet : public ZYNIDrwAnnotationEditor {

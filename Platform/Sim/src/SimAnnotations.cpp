@@ -18,6 +18,16 @@ ZYNIDrwLeader_var EltWithLeaderFacet::GetLeader(int index) {
   return ZYNIDrwLeader_var(leaders[static_cast<std::size_t>(index - 1)].get());
 }
 
+HRESULT EltWithLeaderFacet::RemoveLeader(const ZYNIDrwLeader_var& leader) {
+  if (FAILED(removeAnswer)) return removeAnswer;
+  for (auto it = leaders.begin(); it != leaders.end(); ++it)
+    if (leader && leader->IsEqual(it->get())) {
+      leaders.erase(it);
+      return S_OK;
+    }
+  return E_INVALIDARG;  // not one of its leaders
+}
+
 unsigned char AnnotationEditorFacet::CanAddLeader(int first, int second) {
   calls.emplace_back(first, second);
   return leaderAddable;
