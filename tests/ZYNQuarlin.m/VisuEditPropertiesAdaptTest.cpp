@@ -130,23 +130,41 @@ TEST_F(VisuEditPropertiesAdapt, FilterListFailures) {
   const std::vector<Case> cases = {
       {"the owner hook fails", [](OwnedFilters& a, Object&) { a.answer = E_FAIL; }, E_UNEXPECTED, {}, 0, 1},
       {"no owner", [](OwnedFilters& a, Object&) { a.owner = nullptr; }, E_UNEXPECTED, {}, 1, 0},
-      {"the owner has no filters interface", [](OwnedFilters&, Object& l) { l.Remove(IID_ZYNI2DLVisuFilters); },
-       E_UNEXPECTED, {}, 1, 0},
+      {"the owner has no filters interface",
+       [](OwnedFilters&, Object& l) { l.Remove(IID_ZYNI2DLVisuFilters); },
+       E_UNEXPECTED,
+       {},
+       1,
+       0},
       {"the count fails",
        [](OwnedFilters&, Object& l) { l.Get<sim::drafting::FilterOwnerFacet>()->countAnswer = E_FAIL; },
-       E_UNEXPECTED, {"-"}, 0, 1},
+       E_UNEXPECTED,
+       {"-"},
+       0,
+       1},
       {"a negative count",
-       [](OwnedFilters&, Object& l) { l.Get<sim::drafting::FilterOwnerFacet>()->claimedCount = static_cast<unsigned int>(-1); },
-       E_UNEXPECTED, {"-"}, 0, 1},
+       [](OwnedFilters&, Object& l) {
+         l.Get<sim::drafting::FilterOwnerFacet>()->claimedCount = static_cast<unsigned int>(-1);
+       },
+       E_UNEXPECTED,
+       {"-"},
+       0,
+       1},
       {"a count beyond the filters it has",
        [](OwnedFilters&, Object& l) { l.Get<sim::drafting::FilterOwnerFacet>()->claimedCount = 4; },
-       S_OK, {"-", "A", "B"}, 2, 0},
+       S_OK,
+       {"-", "A", "B"},
+       2,
+       0},
       {"a filter without its access interface",
        [](OwnedFilters&, Object& l) {
          auto* facet = l.Get<sim::drafting::FilterOwnerFacet>();
          sim::OwnerOf(facet->filters[0].get())->Remove(IID_ZYNI2DLVisuFilterAccess);
        },
-       S_OK, {"-", "B"}, 1, 0},
+       S_OK,
+       {"-", "B"},
+       1,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

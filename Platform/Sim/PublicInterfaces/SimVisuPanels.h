@@ -21,6 +21,8 @@ bool CancelViewModeDialog(VisViewModePerRepDlg* dialog);
 bool CloseViewModeDialog(VisViewModePerRepDlg* dialog);
 // The user composes a mode in the shown dialog.
 bool ChooseDialogRepViewMode(VisViewModePerRepDlg* dialog, int mode);
+// The dialog Create made last, while it lives; else null.
+VisViewModePerRepDlg* LastViewModeDialog();
 // While on, VisViewModePerRepDlg::Create gives null (off at reset).
 void SetViewModeDialogCreationFails(bool fails);
 }  // namespace sim::visu

@@ -13,6 +13,7 @@ ZYN_IMPLEMENT_CLASS(VisViewModePerRepDlg, ZYNMetaKind_Class, ZYNVidFraDialog::Me
 
 namespace {
 bool g_creationFails = false;
+VisViewModePerRepDlg* g_last = nullptr;
 const bool g_reset = sim::RegisterReset([] { g_creationFails = false; });
 
 ZYNSYPEvent* DialogEvent(const std::string& name) {
@@ -38,11 +39,14 @@ VisViewModePerRepDlg::VisViewModePerRepDlg(ZYNCommand* father, int option1, int 
   SetStandardButtons(ZYNVidButtonOk | ZYNVidButtonCancel);
 }
 
-VisViewModePerRepDlg::~VisViewModePerRepDlg() = default;
+VisViewModePerRepDlg::~VisViewModePerRepDlg() {
+  if (g_last == this) g_last = nullptr;
+}
 
 VisViewModePerRepDlg* VisViewModePerRepDlg::Create(ZYNCommand* father, int option1, int option2, bool option3) {
   if (g_creationFails) return nullptr;
-  return new VisViewModePerRepDlg(father, option1, option2, option3);
+  g_last = new VisViewModePerRepDlg(father, option1, option2, option3);
+  return g_last;
 }
 
 ZYNSYPEvent* VisViewModePerRepDlg::GetClosedEvent() {
@@ -73,5 +77,6 @@ bool ChooseDialogRepViewMode(VisViewModePerRepDlg* dialog, int mode) {
   return true;
 }
 void SetViewModeDialogCreationFails(bool fails) { g_creationFails = fails; }
+VisViewModePerRepDlg* LastViewModeDialog() { return g_last; }
 
 }  // namespace sim::visu
