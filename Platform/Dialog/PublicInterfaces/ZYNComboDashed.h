@@ -15,6 +15,9 @@ class ZYNComboDashed : public ZYNDlgComboWidget {
   void SetSelect(unsigned int index, int notify = 0);
   // The selected index, -1 when none.
   int GetSelect() const;
+  // Offers one more line type, by name, after the others; the flag is the
+  // platform's.
+  void AddOtherType(const ZYNString& name, int flag);
 
  protected:
   ~ZYNComboDashed() override = default;

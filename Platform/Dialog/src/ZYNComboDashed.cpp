@@ -14,3 +14,5 @@ void ZYNComboDashed::SetSelect(unsigned int index, int notify) {
 }
 
 int ZYNComboDashed::GetSelect() const { return GetCombo()->GetSelect(); }
+
+void ZYNComboDashed::AddOtherType(const ZYNString& name, int) { GetCombo()->SetLine(ZYNUnicodeString(name)); }

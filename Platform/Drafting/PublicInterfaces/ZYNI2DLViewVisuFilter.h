@@ -11,5 +11,7 @@ class ZYNI2DLViewVisuFilter : public ZYNBaseUnknown {
   // The filter applied now, as the interface asked (with a reference), or
   // null when none applies.
   virtual HRESULT GetCurrentFilter(const IID& iid, void** filter) = 0;
+  // Applies the filter (null: none).
+  virtual HRESULT SetCurrentFilter(ZYNBaseUnknown* filter) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLViewVisuFilter);

@@ -38,6 +38,9 @@ class ZYNApplicationFrame : public ZYNBaseUnknown {
   static ZYNApplicationFrame* GetFrame();
   // The main window: the parent of the frame's notification boxes.
   ZYNDialog* GetMainWindow() const { return _mainWindow; }
+  // The application's document window: the parent of its free-standing
+  // panels.
+  ZYNDialog* GetApplicationDocument() const { return _applicationDocument; }
   const ZYNString& GetCurrentWorkshop() const { return _workshop; }
   const ZYNString& GetCurrentWorkbench() const { return _workbench; }
   void SetCurrentWorkshop(const ZYNString& name) { _workshop = name; }
@@ -49,6 +52,7 @@ class ZYNApplicationFrame : public ZYNBaseUnknown {
 
  private:
   ZYNDialog* _mainWindow;
+  ZYNDialog* _applicationDocument;
   ZYNString _workshop;
   ZYNString _workbench;
 };

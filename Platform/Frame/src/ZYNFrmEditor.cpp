@@ -37,9 +37,14 @@ ZYNFrmEditor::~ZYNFrmEditor() {
 
 ZYNFrmEditor* ZYNFrmEditor::GetCurrentEditor() { return State().editor; }
 
-ZYNApplicationFrame::ZYNApplicationFrame() : _mainWindow(new ZYNDlgWindow(nullptr, "MainWindow")) {}
+ZYNApplicationFrame::ZYNApplicationFrame()
+    : _mainWindow(new ZYNDlgWindow(nullptr, "MainWindow")),
+      _applicationDocument(new ZYNDlgWindow(nullptr, "ApplicationDocument")) {}
 
-ZYNApplicationFrame::~ZYNApplicationFrame() { _mainWindow->Release(); }
+ZYNApplicationFrame::~ZYNApplicationFrame() {
+  _applicationDocument->Release();
+  _mainWindow->Release();
+}
 
 ZYNApplicationFrame* ZYNApplicationFrame::GetFrame() { return State().frameAvailable ? sim::frame::Frame() : nullptr; }
 

@@ -26,12 +26,15 @@ class Clipping3DFacet : public ZYNIDib3DClipping {
 };
 
 // Hands out `current` (null for none) as the interface asked; a failing
-// `answer` hands out nothing.
+// `answer` hands out nothing. A failing `setAnswer` changes nothing.
 class ViewVisuFilterFacet : public ZYNI2DLViewVisuFilter {
  public:
   HRESULT GetCurrentFilter(const IID& iid, void** filter) override;
+  HRESULT SetCurrentFilter(ZYNBaseUnknown* filter) override;
   Ref<ZYNBaseUnknown> current;
   HRESULT answer = S_OK;
+  HRESULT setAnswer = S_OK;
+  int writes = 0;  // calls of SetCurrentFilter that succeeded
 };
 
 // Visualisation filters holding no filter of their own (the menus only test

@@ -10,4 +10,11 @@ HRESULT ViewVisuFilterFacet::GetCurrentFilter(const IID& iid, void** filter) {
   return current->QueryInterface(iid, filter);
 }
 
+HRESULT ViewVisuFilterFacet::SetCurrentFilter(ZYNBaseUnknown* filter) {
+  if (FAILED(setAnswer)) return setAnswer;
+  current = filter;
+  ++writes;
+  return setAnswer;
+}
+
 }  // namespace sim::drafting

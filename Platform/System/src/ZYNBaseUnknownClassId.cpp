@@ -1,0 +1,4 @@
+#include "ZYNBaseUnknownClassId.h"
+
+// The same value as the root interface's identifier.
+const IID CLSID_ZYNBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
