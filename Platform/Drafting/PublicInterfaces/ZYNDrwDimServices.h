@@ -3,6 +3,10 @@
 
 #include "ZYNIDrwDimDimension.h"
 #include "ZYNIDrwDimSystem.h"
+#include "ZYNLists.h"
+
+// The platform's numbers of the kinds of radius dimensions.
+using ZYNAnn2DType = int;
 
 class ZYNDrwDimServices {
  public:
@@ -12,4 +16,12 @@ class ZYNDrwDimServices {
   // The number of geometric elements the dimension is attached to (0 for
   // none or no dimension).
   static int GetParentsNbr(const ZYNIDrwDimDimension_var& dimension);
+
+  // The menu's questions; S_OK means yes. E_INVALIDARG for no dimension.
+  static HRESULT IsSwapRadDiamPossible(ZYNIDrwDimDimension* dimension);
+  static HRESULT GetRadiusDimType(ZYNIDrwDimDimension* dimension, ZYNAnn2DType& type);
+  // Replaces both lists by the modes the dimension may take.
+  static HRESULT GetListOfPossibleMeasureModesAndRepModes(ZYNIDrwDimDimension* dimension, ZYNRawCollint& measuringModes,
+                                                          ZYNRawCollint& representationModes);
+  static HRESULT IsInvertPartialDimPossible(ZYNIDrwDimDimension* dimension);
 };
