@@ -127,11 +127,11 @@ TEST_F(DimSubMenuTest, SwapIsOfferedWhenEverySelectedRadiusOrEveryDiameterIsSwap
   };
   for (const Case& c : cases) {
     std::vector<Object*> selected;
-    for (const Dim& spec : c.dims) {
-      Object* d = AddDim("d", spec.type);
-      ServicesOf(d).swap = spec.swappable ? S_OK : S_FALSE;
-      ServicesOf(d).radiusType = spec.radiusType;
-      ModelOf(d).valueKind = spec.valueKind;
+    for (const Dim& wanted : c.dims) {
+      Object* d = AddDim("d", wanted.type);
+      ServicesOf(d).swap = wanted.swappable ? S_OK : S_FALSE;
+      ServicesOf(d).radiusType = wanted.radiusType;
+      ModelOf(d).valueKind = wanted.valueKind;
       selected.push_back(d);
     }
     editor->GetCSO()->Empty();
@@ -232,6 +232,19 @@ TEST_F(DimSubMenuTest, DimensionWithoutModelIsLeftOutOfTheAngleSector) {
   Object* angle = AddDim("angle", ZYNDrwDimAngle);
   Select({bare, angle});
   EXPECT_EQ(Children(SubMenu(angle), kSectors), std::vector<std::string>{Computation(true)});
+
+  // Without value, extension line or dimension line: an ordinary angle,
+  // neither interrupted nor centred.
+  Object* hollow = AddDim("hollow", 5);
+  DimOf(hollow).value = nullptr;
+  DimOf(hollow).extensionLine = nullptr;
+  DimOf(hollow).dimensionLine = nullptr;
+  Select({hollow});
+  const std::string hollowMenu = SubMenu(hollow);
+  EXPECT_EQ(Children(hollowMenu, kSectors).size(), 7u);
+  EXPECT_EQ(Icon("ZYNDrwDimChangeComplementaryHdr"), "S_DrwAngleSectorBasic");
+  EXPECT_FALSE(Has(hollowMenu, Starter("ZYNDrwInterruptDimRemHdr", "ZYNDrwInterruptDimRemHdr")));
+  EXPECT_FALSE(Has(hollowMenu, Check("ZYNDrwDimCheckToCenterHdr", "ZYNDrwDimCheckToCenterHdr", false)));
 }
 
 class DimModes : public DimSubMenuTest {
