@@ -5,6 +5,9 @@
 #include "ZYNIDrwDimSystem.h"
 #include "ZYNLists.h"
 
+// The platform's numbers of the kinds of radius dimensions.
+using ZYNAnn2DType = int;
+
 class ZYNDrwDimServices {
  public:
   // The dimension system that holds the dimension, or null when it is in
@@ -13,9 +16,13 @@ class ZYNDrwDimServices {
   // The number of geometric elements the dimension is attached to (0 for
   // none or no dimension).
   static int GetParentsNbr(const ZYNIDrwDimDimension_var& dimension);
-  // Replaces the lists' contents by the measuring modes and the
-  // representation modes the dimension may use; E_INVALIDARG (both lists
-  // empty) for no dimension.
-  static HRESULT GetListOfPossibleMeasureModesAndRepModes(ZYNIDrwDimDimension* dimension, ZYNRawCollint& measureModes,
-                                                          ZYNRawCollint& repModes);
+
+  // The menu's questions; S_OK means yes. E_INVALIDARG for no dimension.
+  static HRESULT IsSwapRadDiamPossible(ZYNIDrwDimDimension* dimension);
+  static HRESULT GetRadiusDimType(ZYNIDrwDimDimension* dimension, ZYNAnn2DType& type);
+  // Replaces both lists by the modes the dimension may take; E_INVALIDARG
+  // (both lists empty) for no dimension, a failure leaves them untouched.
+  static HRESULT GetListOfPossibleMeasureModesAndRepModes(ZYNIDrwDimDimension* dimension, ZYNRawCollint& measuringModes,
+                                                          ZYNRawCollint& representationModes);
+  static HRESULT IsInvertPartialDimPossible(ZYNIDrwDimDimension* dimension);
 };

@@ -29,8 +29,43 @@ class ZYNIDrwDimDimension : public ZYNBaseUnknown {
   virtual HRESULT GetDimensionLine(ZYNBaseUnknown_var& line) = 0;
   // 5: the value object (answering ZYNIDrwDimValue).
   virtual HRESULT GetValue(ZYNBaseUnknown_var& value) = 0;
+  // 6 to 19 and 21 to 36 are not served by the stand-in (E_NOTIMPL).
+  virtual HRESULT Slot6() { return E_NOTIMPL; }
+  virtual HRESULT Slot7() { return E_NOTIMPL; }
+  virtual HRESULT Slot8() { return E_NOTIMPL; }
+  virtual HRESULT Slot9() { return E_NOTIMPL; }
+  virtual HRESULT Slot10() { return E_NOTIMPL; }
+  virtual HRESULT Slot11() { return E_NOTIMPL; }
+  virtual HRESULT Slot12() { return E_NOTIMPL; }
+  virtual HRESULT Slot13() { return E_NOTIMPL; }
+  virtual HRESULT Slot14() { return E_NOTIMPL; }
+  virtual HRESULT Slot15() { return E_NOTIMPL; }
+  virtual HRESULT Slot16() { return E_NOTIMPL; }
+  virtual HRESULT Slot17() { return E_NOTIMPL; }
+  virtual HRESULT Slot18() { return E_NOTIMPL; }
+  virtual HRESULT Slot19() { return E_NOTIMPL; }
+  // 20: the angle-sector mode (0 to 7).
+  virtual HRESULT GetAngleSector(ZYNDrwDimAngleSector& sector) = 0;
+  virtual HRESULT Slot21() { return E_NOTIMPL; }
+  virtual HRESULT Slot22() { return E_NOTIMPL; }
+  virtual HRESULT Slot23() { return E_NOTIMPL; }
+  virtual HRESULT Slot24() { return E_NOTIMPL; }
+  virtual HRESULT Slot25() { return E_NOTIMPL; }
+  virtual HRESULT Slot26() { return E_NOTIMPL; }
+  virtual HRESULT Slot27() { return E_NOTIMPL; }
+  virtual HRESULT Slot28() { return E_NOTIMPL; }
+  virtual HRESULT Slot29() { return E_NOTIMPL; }
+  virtual HRESULT Slot30() { return E_NOTIMPL; }
+  virtual HRESULT Slot31() { return E_NOTIMPL; }
+  virtual HRESULT Slot32() { return E_NOTIMPL; }
+  virtual HRESULT Slot33() { return E_NOTIMPL; }
+  virtual HRESULT Slot34() { return E_NOTIMPL; }
+  virtual HRESULT Slot35() { return E_NOTIMPL; }
+  virtual HRESULT Slot36() { return E_NOTIMPL; }
+  // 37: non-zero when the dimension is clipped.
+  virtual HRESULT GetClipping(int& clipped) = 0;
   // Non-zero (1) when the dimension is shown as a half dimension. No caller
-  // fixes its position: it follows the numbered operations.
+  // fixes its position: it follows the numbered ones.
   virtual int GetHalfDimMode() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimDimension);

@@ -44,5 +44,8 @@ class ZYNIDrwDimDimensionLine : public ZYNBaseUnknown {
   virtual HRESULT Slot30() { return E_NOTIMPL; }
   // 31: the number of symbols (arrows, dots) the line ends with.
   virtual HRESULT GetSymbolCount(int& count) = 0;
+  virtual HRESULT Slot32() { return E_NOTIMPL; }
+  // 33: for index 1, 1 when the one symbol of a centre dimension is centred.
+  virtual HRESULT GetSymbolCentring(int index, int& centred) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimDimensionLine);

@@ -30,7 +30,8 @@ class ZYNIDrwDimExtensionLine : public ZYNBaseUnknown {
   virtual HRESULT Slot16() { return E_NOTIMPL; }
   virtual HRESULT Slot17() { return E_NOTIMPL; }
   virtual HRESULT Slot18() { return E_NOTIMPL; }
-  // 19: whether the extension lines are drawn as a funnel (0 or 1).
+  // 19: whether the extension lines are drawn as a funnel (0 or 1); the
+  // dimension menus read the same answer as the interruption of the dimension.
   virtual unsigned char IsFunnelOn() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimExtensionLine);

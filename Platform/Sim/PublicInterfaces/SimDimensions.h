@@ -46,9 +46,11 @@ class DimensionLineFacet : public ZYNIDrwDimDimensionLine {
  public:
   void GetPoints(double (&first)[2], double (&second)[2], double (&third)[2]) override;
   HRESULT GetSymbolCount(int& count) override;
+  HRESULT GetSymbolCentring(int index, int& centredOut) override;
   std::array<Point, 3> points{};
   int symbolCount = 2;
   HRESULT symbolCountAnswer = S_OK;
+  int centred = 0;  // the answer for index 1
 };
 
 // The main and dual parts are objects answering ZYNIDrwDimValueComponent
@@ -76,9 +78,19 @@ class DimensionFacet : public ZYNIDrwDimDimension {
   HRESULT GetExtensionLine(ZYNBaseUnknown_var& out) override { return Give(extensionLine, out); }
   HRESULT GetDimensionLine(ZYNBaseUnknown_var& out) override { return Give(dimensionLine, out); }
   HRESULT GetValue(ZYNBaseUnknown_var& out) override { return Give(value, out); }
+  HRESULT GetAngleSector(ZYNDrwDimAngleSector& out) override {
+    out = angleSector;
+    return S_OK;
+  }
+  HRESULT GetClipping(int& out) override {
+    out = clipped;
+    return S_OK;
+  }
   int GetHalfDimMode() override { return halfDimMode; }
   ZYNDrwDimType type = 0;
   int halfDimMode = 0;
+  ZYNDrwDimAngleSector angleSector = 0;
+  int clipped = 0;
   Ref<Object> connection;
   Ref<Object> extensionLine;
   Ref<Object> dimensionLine;

@@ -16,11 +16,13 @@
 #include "ZYNIAnnDimensionData.h"
 #include "ZYNIAnnDimensionGeometry.h"
 #include "ZYNIDftElementWithLeader.h"
+#include "SimDimensionMenu.h"
 #include "ZYNIDrwDimDimensionMdl.h"
 
 namespace sim::modes {
 
-class DimensionMdlFacet : public ZYNIDrwDimDimensionMdl {
+// Answers the menus' questions as a plain model does.
+class DimensionMdlFacet : public sim::dimmenu::ModelFacet {
  public:
   // Writes its data unless it is told to fail.
   HRESULT GetMeasureMode(int& modeOut, int& secondOut, double (&valueOut)[2]) override;

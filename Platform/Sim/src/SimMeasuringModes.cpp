@@ -68,6 +68,7 @@ AnnDimension NewAnnDimension(ZYNDrwDimType type) {
   d.dim = d.dimension->Add<sim::dims::DimensionFacet>();
   d.dim->type = type;
   d.model = d.dimension->Add<DimensionMdlFacet>();
+  sim::dimmenu::Services(*d.dimension).modesByType = true;
   d.annotation = d.dimension->Add<AnnDimensionFacet>();
   d.factory = d.dimension->Add<ElementWithLeaderFacet>();
   d.data = Object::Make("AnnDimensionData");
@@ -84,6 +85,7 @@ Ref<Object> NewDrwDimension(ZYNDrwDimType type) {
   Ref<Object> dimension = Object::Make("DrwDimension");
   dimension->Add<sim::dims::DimensionFacet>()->type = type;
   dimension->Add<DimensionMdlFacet>();
+  sim::dimmenu::Services(*dimension).modesByType = true;
   return dimension;
 }
 
