@@ -403,6 +403,21 @@ TEST_F(ViewProperties, DressUpUpdateSkipsDimensionsAndNullEntriesAndReportsANull
   EXPECT_EQ(NullHandlerAssertions(), 2);
 }
 
+TEST_F(ViewProperties, AnObjectOfTheViewTypeThatIsNotAViewIsValidAndHasNoDressUp) {
+  sim::Ref<Object> bare = Object::Make("View");
+  auto* bareMakeUp = bare->Add<MakeUpFacet>();
+  bare->Add<TolerancesManagerFacet>();
+  bare->Add<InheritedViewLockFacet>();
+  ZYNIDrwViewEditProperties_var props = Props(bare.get());
+  ASSERT_TRUE(props);
+  EXPECT_TRUE(props->IsValid());
+  EXPECT_EQ(props->SetScale(2.0), S_OK);
+  EXPECT_EQ(props->SetAngle(0.5), S_OK);
+  EXPECT_EQ(bareMakeUp->writes, 2);
+  EXPECT_EQ(sim::Journal::Count("spec.update"), 0);
+  EXPECT_TRUE(zyntest::Assertions().empty());
+}
+
 // ---- Frame and lock ----
 
 TEST_F(ViewProperties, FrameVisibilityChangesEvenOnALockedViewAndIsAnnounced) {
