@@ -291,11 +291,11 @@ TEST_F(ViewProperties, SettingTheAngleBeyondTheToleranceWritesItAndUpdatesTheGen
   makeUp->angle = 1.0;
   EXPECT_EQ(Props()->SetAngle(1.005), S_FALSE);
   EXPECT_EQ(makeUp->writes, 0);
-  EXPECT_EQ(sim::Journal::Count("spec.update"), 0);
+  EXPECT_EQ(sim::Journal::Count("element.update"), 0);
 
   EXPECT_EQ(Props()->SetAngle(1.02), S_OK);
   EXPECT_EQ(makeUp->angle, 1.02);
-  EXPECT_EQ(Field("spec.update", "object"), (std::vector<std::string>{"Axis"}));  // not the dimension
+  EXPECT_EQ(Field("element.update", "object"), (std::vector<std::string>{"Axis"}));  // not the dimension
 
   // The make-up's answer is the operation's.
   makeUp->writeAnswer = kReadOnly;
@@ -309,7 +309,7 @@ TEST_F(ViewProperties, ANonFiniteAngleIsRefusedAndNothingWritten) {
   }
   EXPECT_EQ(makeUp->writes, 0);
   EXPECT_EQ(makeUp->angle, 0.0);
-  EXPECT_EQ(sim::Journal::Count("spec.update"), 0);
+  EXPECT_EQ(sim::Journal::Count("element.update"), 0);
 }
 
 TEST_F(ViewProperties, SettingTheAngleNeedsTheMakeUpAndTheTolerances) {
@@ -357,7 +357,7 @@ TEST_F(ViewProperties, SettingTheScaleComparesWithTheCurrentOneAndUpdatesTheGene
   EXPECT_EQ(makeUp->writes, 0);
   EXPECT_EQ(Props()->SetScale(2.0), S_OK);
   EXPECT_EQ(makeUp->scale, 2.0);
-  EXPECT_EQ(Field("spec.update", "object"), (std::vector<std::string>{"Axis"}));
+  EXPECT_EQ(Field("element.update", "object"), (std::vector<std::string>{"Axis"}));
 
   double scale = 0;
   EXPECT_EQ(Props()->GetScale(scale), S_OK);
@@ -392,7 +392,7 @@ TEST_F(ViewProperties, DressUpUpdateSkipsDimensionsAndNullEntriesAndReportsANull
   auto* adapter = dynamic_cast<ZYNViewDrwEditPropertiesAdapt*>(Props().get());
   ASSERT_NE(adapter, nullptr);
   adapter->UpdateDressUp(handle);
-  EXPECT_EQ(Field("spec.update", "object"), (std::vector<std::string>{"Axis", "Thread"}));
+  EXPECT_EQ(Field("element.update", "object"), (std::vector<std::string>{"Axis", "Thread"}));
   ZYNIView_var none;
   adapter->UpdateDressUp(none);
   EXPECT_EQ(NullHandlerAssertions(), 1);
@@ -414,7 +414,7 @@ TEST_F(ViewProperties, AnObjectOfTheViewTypeThatIsNotAViewIsValidAndHasNoDressUp
   EXPECT_EQ(props->SetScale(2.0), S_OK);
   EXPECT_EQ(props->SetAngle(0.5), S_OK);
   EXPECT_EQ(bareMakeUp->writes, 2);
-  EXPECT_EQ(sim::Journal::Count("spec.update"), 0);
+  EXPECT_EQ(sim::Journal::Count("element.update"), 0);
   EXPECT_TRUE(zyntest::Assertions().empty());
 }
 

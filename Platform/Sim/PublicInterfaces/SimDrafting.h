@@ -25,7 +25,7 @@ class SpecObjectFacet : public ZYNISpecObject {
   ZYNBaseUnknown* GetFather() override;
   ZYNUnicodeString GetDisplayName() override;
   ZYNBaseUnknown* GetContainer() override;
-  // Journalled as "spec.update" (object: its display name).
+  // Journalled as "element.update" (object: its display name).
   HRESULT Update() override;
   Object* father = nullptr;  // not owned
   Ref<ZYNBaseUnknown> container;

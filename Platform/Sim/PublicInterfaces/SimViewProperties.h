@@ -58,7 +58,7 @@ class ViewRotationFacet : public ZYNBaseUnknown {
 
 // Appends an element named `name` to the view's dress-up, making the dress-up
 // ("DrwDressUp") if needed. A dimension ("DrwDimension") also answers
-// ZYNIDrwDimDimension. Updates are journalled as "spec.update".
+// ZYNIDrwDimDimension. Updates are journalled as "element.update".
 Object* AddDressUpElement(Object& view, const std::string& name, bool dimension = false);
 
 }  // namespace sim::drafting

@@ -67,7 +67,7 @@ Object* AddDressUpElement(Object& view, const std::string& name, bool dimension)
 // Operations of facets declared with their builders elsewhere.
 
 HRESULT SpecObjectFacet::Update() {
-  Journal::Record("spec.update", {{"object", GetDisplayName().ToUTF8()}});
+  Journal::Record("element.update", {{"object", GetDisplayName().ToUTF8()}});
   return S_OK;
 }
 
