@@ -39,6 +39,7 @@
 #include "ZYNIDftCheckableObject.h"
 #include "ZYNIDftContextManager.h"
 #include "ZYNIDftElementWithStandard.h"
+#include "ZYNIDftFramingDefinition.h"
 #include "ZYNIDftInheritedViewLock.h"
 #include "ZYNIDftReframeAreaDefinition.h"
 #include "ZYNIDftReorderableObject.h"
@@ -53,6 +54,7 @@
 #include "ZYNIDibBuildPathFromView.h"
 #include "ZYNIDibStandardContent.h"
 #include "ZYNIDibSupportPlane.h"
+#include "ZYNIDibTolerancesManager.h"
 #include "ZYNIDibView.h"
 #include "ZYNIDifAnnotationSetSession.h"
 #include "ZYNIDifCapture.h"
@@ -61,6 +63,7 @@
 #include "ZYNIDrawing.h"
 #include "ZYNIDriClipping.h"
 #include "ZYNIDriFilter.h"
+#include "ZYNIDrwDressUp.h"
 #include "ZYNIDrwEltInView.h"
 #include "ZYNIDrwLock.h"
 #include "ZYNIDrwParmLinks.h"
@@ -156,6 +159,9 @@ TEST(InterfaceIdentifiers, EveryInterfaceHasAnIdentifierOfItsOwn) {
       {"ZYNIDriFilter", &IID_ZYNIDriFilter},
       {"ZYNIDrwEltInView", &IID_ZYNIDrwEltInView},
       {"ZYNIDrwLock", &IID_ZYNIDrwLock},
+      {"ZYNIDibTolerancesManager", &IID_ZYNIDibTolerancesManager},
+      {"ZYNIDftFramingDefinition", &IID_ZYNIDftFramingDefinition},
+      {"ZYNIDrwDressUp", &IID_ZYNIDrwDressUp},
       {"ZYNIDrwParmLinks", &IID_ZYNIDrwParmLinks},
       {"ZYNIDrwResult", &IID_ZYNIDrwResult},
       {"ZYNIDrwStandard", &IID_ZYNIDrwStandard},

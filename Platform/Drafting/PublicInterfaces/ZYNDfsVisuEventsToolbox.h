@@ -10,6 +10,10 @@ class ZYNDfsVisuEventsToolbox {
   // Journalled as "visu.modify" (object, interface). E_INVALIDARG for a null
   // object.
   static HRESULT DispatchModify(ZYNBaseUnknown* object, const CLSID& kind);
+  // The framing of the view changed: kind 1 its polygon, 0 its state.
+  // Journalled as "visu.modifyFramingDefinition" (object, kind).
+  // E_INVALIDARG for a null object.
+  static HRESULT DispatchModifyFramingDefinition(ZYNBaseUnknown* object, int kind);
 
   ZYNDfsVisuEventsToolbox() = delete;
 };

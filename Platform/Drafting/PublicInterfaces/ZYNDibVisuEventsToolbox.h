@@ -10,6 +10,10 @@ class ZYNDibVisuEventsToolbox {
   // (object, option, type, show). E_INVALIDARG for a null object.
   static HRESULT DispatchModifyVisProperties(ZYNIVisProperties* object, int option, ZYNVisPropertyType type,
                                              ZYNVisPropertiesValues& values);
+  // The frame of the view of that make-up changed (shown or hidden).
+  // Journalled as "visu.modifyViewFrameStatus" (object). E_INVALIDARG for a
+  // null make-up.
+  static HRESULT DispatchModifyViewFrameStatus(ZYNBaseUnknown* makeUp);
 
   ZYNDibVisuEventsToolbox() = delete;
 };

@@ -12,5 +12,7 @@ class ZYNIDrwLock : public ZYNBaseUnknown {
  public:
   // Gives the state of the lock of that name.
   virtual HRESULT IsLocked(bool& locked, const ZYNString& lockName) = 0;
+  // Locks or unlocks the lock of that name.
+  virtual void SetLocked(bool locked, const ZYNString& lockName) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwLock);

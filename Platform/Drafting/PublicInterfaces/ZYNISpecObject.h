@@ -16,6 +16,8 @@ class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   virtual ZYNUnicodeString GetDisplayName() = 0;
   // The container that keeps the object's data (a new reference), or null.
   virtual ZYNBaseUnknown* GetContainer() = 0;
+  // Brings the object up to date with what it is built from.
+  virtual HRESULT Update() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISpecObject);
 using ZYNListValZYNISpecObject_var = ZYNListVal<ZYNISpecObject_var>;

@@ -28,5 +28,8 @@ class ZYNIView : public ZYNReservedSlots<ZYNBaseUnknown, 8> {
   virtual int GetStatus() = 0;
   // S_OK for a view generated from the 3D model.
   virtual HRESULT IsGenerated() = 0;
+  // The dress-up object that holds the view's generated elements
+  // (ZYNIDrwDressUp), or null.
+  virtual ZYNBaseUnknown_var GetDressUp() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIView);

@@ -14,11 +14,17 @@ class ZYNCkeTextParm : public ZYNICkeParm {
     value = text;
     return S_OK;
   }
+  // A new value holding the text, unless `withValue` is off.
+  ZYNIValue_var GetValue() override;
   ZYNUnicodeString value;
+  bool withValue = true;
 };
 
 class ZYNCkeTextRelation : public ZYNICkeRelation {
  public:
+  ZYNCke::Boolean IsActivated() override { return activated; }
+  void SetActivated(ZYNCke::Boolean state) override { activated = state; }
+  ZYNCke::Boolean activated = ZYNCke::True;
   ZYNUnicodeString formula;
   std::vector<std::string> parameters;
 };

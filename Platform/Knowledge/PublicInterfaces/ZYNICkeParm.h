@@ -1,6 +1,7 @@
 // A knowledge parameter.
 #pragma once
 
+#include "ZYNIValue.h"
 #include "ZYNReservedSlots.h"
 #include "ZYNUnicodeString.h"
 
@@ -11,5 +12,7 @@ class ZYNICkeParm : public ZYNReservedSlots<ZYNBaseUnknown, 17> {
  public:
   // 18th operation: sets the value from its text.
   virtual HRESULT Valuate(const ZYNUnicodeString& text) = 0;
+  // The parameter's current value, or null.
+  virtual ZYNIValue_var GetValue() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNICkeParm);

@@ -25,6 +25,8 @@ class SpecObjectFacet : public ZYNISpecObject {
   ZYNBaseUnknown* GetFather() override;
   ZYNUnicodeString GetDisplayName() override;
   ZYNBaseUnknown* GetContainer() override;
+  // Journalled as "element.update" (object: its display name).
+  HRESULT Update() override;
   Object* father = nullptr;  // not owned
   Ref<ZYNBaseUnknown> container;
 };
@@ -89,7 +91,9 @@ class ViewFacet : public ZYNIView {
   ZYNBaseUnknown* GetSheet() override;
   int GetStatus() override { return status; }
   HRESULT IsGenerated() override { return generated ? S_OK : S_FALSE; }
+  ZYNBaseUnknown_var GetDressUp() override { return ZYNBaseUnknown_var(dressUp.get()); }
   ZYNDrwViewType viewType = ZYNDrwViewFront;
+  Ref<Object> dressUp;      // see sim::drafting::AddDressUpElement
   Object* sheet = nullptr;  // not owned
   int status = 0;
   bool generated = false;

@@ -22,8 +22,11 @@ namespace sim::drafting {
 class DrwLockFacet : public ZYNIDrwLock {
  public:
   HRESULT IsLocked(bool& lockedOut, const ZYNString& lockName) override;
+  // Another name than the main lock's changes nothing.
+  void SetLocked(bool lockedIn, const ZYNString& lockName) override;
   bool locked = false;
   HRESULT answer = S_OK;  // a failure leaves the output untouched
+  int writes = 0;         // settings of the main lock
 };
 
 // Names `judge` as the judging interface; the view must answer it for the

@@ -64,6 +64,22 @@ class MakeUpFacet : public ZYNIDibViewMakeUp {
   Ref<ZYNBaseUnknown> first;
   Ref<ZYNBaseUnknown> second;
   HRESULT answer = S_OK;
+
+  // Queries answer `readAnswer` and write their output unless it is a
+  // failure; scale and angle settings answer `writeAnswer` and change
+  // nothing on a failure.
+  HRESULT GetScale(double& scaleOut) override;
+  HRESULT SetScale(double scaleIn) override;
+  HRESULT GetAngle(double& angleOut) override;
+  HRESULT SetAngle(double angleIn) override;
+  HRESULT GetFrameVisibility(unsigned char& visibleOut) override;
+  void SetFrameVisibility(unsigned char visibleIn) override;
+  double scale = 1.0;
+  double angle = 0.0;
+  unsigned char frameVisible = 1;
+  HRESULT readAnswer = S_OK;
+  HRESULT writeAnswer = S_OK;
+  int writes = 0;  // successful settings
 };
 
 }  // namespace sim::drafting

@@ -1,0 +1,14 @@
+// Redrawing of the specification tree of drafting documents.
+#pragma once
+
+#include "ZYNBaseUnknown.h"
+
+class ZYNDfuSpecsTreeToolbox {
+ public:
+  // Redraws the tree items of the object and of everything below it.
+  // Journalled as "specsTree.redrawToLeaf" (object). E_INVALIDARG for a
+  // null object.
+  static HRESULT RedrawSpecsTreeFromObjectToLeaf(ZYNBaseUnknown* object);
+
+  ZYNDfuSpecsTreeToolbox() = delete;
+};
