@@ -16,6 +16,9 @@ class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   virtual ZYNUnicodeString GetDisplayName() = 0;
   // The container that keeps the object's data (a new reference), or null.
   virtual ZYNBaseUnknown* GetContainer() = 0;
+  // 15th: the object that owns the data of this one's kind (for a drawing,
+  // the container of its generative view styles), or a null handle.
+  virtual ZYNBaseUnknown_var GetOwner() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISpecObject);
 using ZYNListValZYNISpecObject_var = ZYNListVal<ZYNISpecObject_var>;

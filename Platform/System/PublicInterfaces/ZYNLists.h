@@ -73,6 +73,11 @@ class ZYNListVal {
   }
   void RemoveAll() { _items.clear(); }
   void Swap(int a, int b) { std::swap(_items.at(Index(a)), _items.at(Index(b))); }
+  // Sorts in place by a comparison answering negative, 0 or positive; equal
+  // elements keep no defined order. n log n whatever the data.
+  void QuickSort(int (*compare)(T*, T*)) {
+    std::sort(_items.begin(), _items.end(), [compare](T& a, T& b) { return compare(&a, &b) < 0; });
+  }
   void Reserve(int n) { _items.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
 
   bool operator==(const ZYNListVal& o) const { return _items == o._items; }
