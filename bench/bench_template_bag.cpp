@@ -47,6 +47,21 @@ void BM_OpenThenAskAgain(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 
+// Only the requests answered from the cache, over a bag holding `n` keys.
+void BM_AskCached(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<ZYNUnicodeString> keys = Keys(n);
+  ZYNDbcTemplateRepresentationBag bag;
+  for (auto& key : keys) bag.GetDifRepRef(key);
+  const int opens = sim::templates::Opens();
+  for (auto _ : state)
+    for (auto& key : keys)
+      if (!bag.GetDifRepRef(key)) state.SkipWithError("no cached template");
+  if (sim::templates::Opens() != opens) state.SkipWithError("opened again");
+  state.SetItemsProcessed(state.iterations() * n);
+  state.SetComplexityN(n);
+}
+
 void BM_IntrospectClassTwice(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   sim::Reset();
@@ -80,6 +95,7 @@ BENCHMARK(BM_OpenThenAskAgain)
     ->Arg(100000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AskCached)->Arg(10)->Arg(1000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntrospectClassTwice)
     ->Arg(10)
     ->Arg(1000)

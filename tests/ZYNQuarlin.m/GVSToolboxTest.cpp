@@ -201,6 +201,7 @@ TEST_F(GVSToolboxTest, XmlStylesComeFromTheCurrentDrawingAndSkipBadFiles) {
   write("d.txt", R"(<GenerativeViewStyle Name="NotAStyleFile"/>)");
   write("e.xml", R"(<Other Name="Nameless"/>)");
   write("f.xml", "");
+  tree.Dir("styles/g.xml");  // cannot be read as a file
   manager->xmlDirectory = dir;
 
   // A drawing other than the current one is never asked.
@@ -211,12 +212,14 @@ TEST_F(GVSToolboxTest, XmlStylesComeFromTheCurrentDrawingAndSkipBadFiles) {
   EXPECT_EQ(ZYNDbsGVSToolbox::GetXMLGVS(names), S_OK);
   EXPECT_EQ(Texts(names), (std::vector<std::string>{"Alpha", "Vue \xC3\xA9t\xC3\xA9"}));
   const auto errors = sim::Journal::Of("gvs.xmlError");
-  ASSERT_EQ(errors.size(), 3u);
+  ASSERT_EQ(errors.size(), 4u);
   EXPECT_EQ(errors[0]["file"], dir + "/b.xml");
   EXPECT_FALSE(errors[0]["message"].empty());
   EXPECT_GT(std::stoi(errors[0]["offset"]), 0);
   EXPECT_EQ(errors[1]["file"], dir + "/e.xml");
   EXPECT_EQ(errors[2]["file"], dir + "/f.xml");
+  EXPECT_EQ(errors[3]["file"], dir + "/g.xml");
+  EXPECT_FALSE(errors[3]["message"].empty());
 
   sim::frame::SetCurrentEditor(nullptr);
   EXPECT_EQ(ZYNDbsGVSToolbox::GetXMLGVS(names), E_UNEXPECTED);

@@ -75,6 +75,12 @@ ZYNListValZYNBaseUnknown_var ManagerFacet::GetUnusedEmbeddedGVS() {
 ZYNListValZYNUnicodeString ManagerFacet::GetXMLGVSNames() {
   ZYNListValZYNUnicodeString names;
   for (const auto& file : StyleFiles(xmlDirectory)) {
+    // The parser would take a directory's size for a file's.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      XmlError(file.string(), "not a regular file", 0);
+      continue;
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(file.c_str());
     if (!parsed) {
