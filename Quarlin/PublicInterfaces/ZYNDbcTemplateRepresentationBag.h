@@ -14,7 +14,7 @@
 
 class ZYNDbcTemplateRepresentationBag : public ZYNOmbLifeCycleRootsBag {
  public:
-  ZYNDbcTemplateRepresentationBag() = default;
+  ZYNDbcTemplateRepresentationBag();
   ~ZYNDbcTemplateRepresentationBag() override;
 
   // Releases every cached template and gives the bag's roots up; always S_OK.

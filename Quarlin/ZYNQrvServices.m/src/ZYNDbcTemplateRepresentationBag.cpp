@@ -89,6 +89,8 @@ HRESULT OpenElement(ZYNIAdpPLMIdentificator* element, const ZYNIAdpProtectedComp
 
 }  // namespace
 
+ZYNDbcTemplateRepresentationBag::ZYNDbcTemplateRepresentationBag() = default;
+
 ZYNDbcTemplateRepresentationBag::~ZYNDbcTemplateRepresentationBag() { Empty(); }
 
 HRESULT ZYNDbcTemplateRepresentationBag::Empty() {
