@@ -1,14 +1,14 @@
-// Services of the drafting editors.
+// Drafting objects of the current editor.
 #pragma once
 
 #include "ZYNBaseUnknown.h"
 
 class ZYNDftEditorToolbox {
  public:
-  ZYNDftEditorToolbox() = delete;
+  // The object of the current editor's UI-active path, nearest to the leaf,
+  // that answers the interface (`out` receives it with a reference). E_FAIL,
+  // and a null `out`, without a current editor or such an object.
+  static HRESULT GetActiveWorkingForm(const IID& iid, void** out);
 
-  // The current editor's active working form (the UI-active object) queried
-  // for `iid`, with a reference the caller releases. E_FAIL and null without
-  // an editor, a UI-active object or the interface.
-  static HRESULT GetActiveWorkingForm(const IID& iid, ZYNBaseUnknown** form);
+  ZYNDftEditorToolbox() = delete;
 };

@@ -25,10 +25,12 @@ class SpecObjectFacet : public ZYNISpecObject {
   ZYNBaseUnknown* GetFather() override;
   ZYNUnicodeString GetDisplayName() override;
   ZYNBaseUnknown* GetContainer() override;
+  ZYNBaseUnknown_var GetOwner() override { return ZYNBaseUnknown_var(owner.get()); }
   // Journalled as "element.update" (object: its display name).
   HRESULT Update() override;
   Object* father = nullptr;  // not owned
   Ref<ZYNBaseUnknown> container;
+  Ref<ZYNBaseUnknown> owner;
 };
 
 // What makes a drawing a 2D layout.

@@ -73,6 +73,14 @@ class ZYNListVal {
   }
   void RemoveAll() { _items.clear(); }
   void Swap(int a, int b) { std::swap(_items.at(Index(a)), _items.at(Index(b))); }
+  // Sorts in place by a comparison answering negative, 0 or positive; equal
+  // elements keep no defined order. n log n whatever the data, and a merge
+  // sort never reads outside the list, even for an inconsistent comparison.
+  void QuickSort(int (*compare)(T*, T*)) {
+    // The sort hands some elements as const; none of them is a const object.
+    std::stable_sort(_items.begin(), _items.end(),
+                     [compare](const T& a, const T& b) { return compare(const_cast<T*>(&a), const_cast<T*>(&b)) < 0; });
+  }
   void Reserve(int n) { _items.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
 
   bool operator==(const ZYNListVal& o) const { return _items == o._items; }

@@ -364,7 +364,7 @@ ZYNCmdAccess* ZYNDrwDimContextualSubMenu::GetContextualSubMenu() {
   ZYNBaseUnknown_var form;
   {
     ZYNBaseUnknown* raw = nullptr;
-    ZYNDftEditorToolbox::GetActiveWorkingForm(IID_ZYNBaseUnknown, &raw);
+    ZYNDftEditorToolbox::GetActiveWorkingForm(IID_ZYNBaseUnknown, reinterpret_cast<void**>(&raw));
     form.Attach(raw);
   }
   if (!form) return nullptr;

@@ -1,0 +1,16 @@
+// Finds product-data elements.
+#pragma once
+
+#include "ZYNAdpComponentUniqueKey.h"
+#include "ZYNIAdpPLMIdentificator.h"
+
+class ZYNAdpComponentQuery {
+ public:
+  explicit ZYNAdpComponentQuery(ZYNIAdpErrorMonitor* monitor) : _monitor(monitor) {}
+  // The element of the key (`out` receives it with a reference). E_FAIL for
+  // an invalid or unknown key; S_OK may come with no element.
+  HRESULT GetElementByUniqueKey(const ZYNAdpComponentUniqueKey& key, ZYNIAdpPLMIdentificator*& out);
+
+ private:
+  ZYNIAdpErrorMonitor* _monitor;
+};
