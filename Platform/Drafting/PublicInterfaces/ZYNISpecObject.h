@@ -16,6 +16,9 @@ class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   virtual ZYNUnicodeString GetDisplayName() = 0;
   // The container that keeps the object's data (a new reference), or null.
   virtual ZYNBaseUnknown* GetContainer() = 0;
+  // 15th operation: the object that owns this one (an area fill's owner, a
+  // drawing's style container), or null.
+  virtual ZYNBaseUnknown_var GetOwner() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISpecObject);
 using ZYNListValZYNISpecObject_var = ZYNListVal<ZYNISpecObject_var>;
