@@ -11,5 +11,10 @@ class ZYNDfsVisuEventsToolbox {
   // object.
   static HRESULT DispatchModify(ZYNBaseUnknown* object, const CLSID& kind);
 
+  // The frame of the make-up's view redraws with its status. Journalled
+  // as "visu.dfs.modifyViewFrameStatus" (object). E_INVALIDARG for a null
+  // make-up.
+  static HRESULT DispatchModifyViewFrameStatus(ZYNBaseUnknown* makeup);
+
   ZYNDfsVisuEventsToolbox() = delete;
 };
