@@ -6,6 +6,9 @@
 
 #include "SimDrafting.h"
 #include "SimTableLock.h"
+#include "ZYNIAnnLockAccess.h"
+#include "ZYNIDrwTable.h"
+#include "ZYNIDrwText.h"
 #include "ZYNIQrlLockEdition.h"
 
 namespace {
@@ -54,6 +57,34 @@ void BM_SetEditionLocked(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The stand-in's own part of a read: each cell's text and lock, asked of
+// the table directly; what the lock of edition adds per cell is the rest.
+void BM_StandInCellReads(benchmark::State& state) {
+  Table document(static_cast<int>(state.range(0)));
+  ZYNIDrwTable_var table(static_cast<ZYNBaseUnknown*>(document.table));
+  int rows = 0, columns = 0;
+  table->GetNbOfRows(rows);
+  table->GetNbOfColumns(columns);
+  for (auto _ : state) {
+    int locked = 0;
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= columns; ++c) {
+        void* text = nullptr;
+        table->GetCellObject(r, c, ZYNIDrwText::ClassId(), &text);
+        ZYNIDrwText_var held;
+        held.Attach(static_cast<ZYNIDrwText*>(text));
+        ZYNIAnnLockAccess_var lock(held.get());
+        ZYNBoolean value = 0;
+        if (lock) lock->IsEditionLocked(value);
+        locked += value;
+      }
+    benchmark::DoNotOptimize(locked);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_StandInCellReads)->Arg(100)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 BENCHMARK(BM_IsEditionLocked)->Arg(100)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 BENCHMARK(BM_SetEditionLocked)->Arg(100)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
 

@@ -10,9 +10,18 @@ class ZYNQrlPrincipalViewToolbox_Configuration {
   // All seven at 0 (no view type), so that a configuration never holds
   // indeterminate values.
   ZYNQrlPrincipalViewToolbox_Configuration() = default;
-  ZYNQrlPrincipalViewToolbox_Configuration(ZYNDrwViewType principal, ZYNDrwViewType above, ZYNDrwViewType left,
-                                           ZYNDrwViewType right, ZYNDrwViewType below, ZYNDrwViewType behind,
-                                           ZYNDrwViewType isometric);
+  // Constant, so that the exported configurations are ready before any
+  // initialiser of another library reads them.
+  constexpr ZYNQrlPrincipalViewToolbox_Configuration(ZYNDrwViewType principal, ZYNDrwViewType above,
+                                                     ZYNDrwViewType left, ZYNDrwViewType right, ZYNDrwViewType below,
+                                                     ZYNDrwViewType behind, ZYNDrwViewType isometric)
+      : Principal(principal),
+        Above(above),
+        Left(left),
+        Right(right),
+        Below(below),
+        Behind(behind),
+        Isometric(isometric) {}
   ZYNQrlPrincipalViewToolbox_Configuration(const ZYNQrlPrincipalViewToolbox_Configuration& other);
   ZYNQrlPrincipalViewToolbox_Configuration(ZYNQrlPrincipalViewToolbox_Configuration&& other) noexcept;
   ZYNQrlPrincipalViewToolbox_Configuration& operator=(const ZYNQrlPrincipalViewToolbox_Configuration& other);

@@ -10,16 +10,6 @@
 #include "ZYNQrlAssertion.h"
 
 ZYNQrlPrincipalViewToolbox_Configuration::ZYNQrlPrincipalViewToolbox_Configuration(
-    ZYNDrwViewType principal, ZYNDrwViewType above, ZYNDrwViewType left, ZYNDrwViewType right, ZYNDrwViewType below,
-    ZYNDrwViewType behind, ZYNDrwViewType isometric)
-    : Principal(principal),
-      Above(above),
-      Left(left),
-      Right(right),
-      Below(below),
-      Behind(behind),
-      Isometric(isometric) {}
-ZYNQrlPrincipalViewToolbox_Configuration::ZYNQrlPrincipalViewToolbox_Configuration(
     const ZYNQrlPrincipalViewToolbox_Configuration& other) = default;
 ZYNQrlPrincipalViewToolbox_Configuration::ZYNQrlPrincipalViewToolbox_Configuration(
     ZYNQrlPrincipalViewToolbox_Configuration&& other) noexcept = default;
