@@ -316,10 +316,10 @@ TEST_F(IsoPlanes, EveryVariantTurnsThePrincipalPlaneByItsFrame) {
                               {1, -1, 0}, {-1, -1, 0}, {-1, -1, 0}, {1, -1, 0}};
   const ZYNMathVector a[8] = {{-0.5, -0.5, 1}, {-0.5, 0.5, 1}, {0.5, -0.5, 1}, {0.5, 0.5, 1},
                               {0.5, 0.5, 1},   {0.5, -0.5, 1}, {-0.5, 0.5, 1}, {-0.5, -0.5, 1}};
-  // A box turned so that its principal frame is not the canonical one: U
-  // along y, V along z, hence the normal along x.
-  const ZYNMathVector u(0, 1, 0), v(0, 0, 1), n(1, 0, 0);
-  Model().axis = ZYNMath3x3Matrix(u, v, ZYNMathVector(1, 0, 0));
+  // A box turned so that its principal frame (normal, U, V) is not the
+  // canonical one: U along z, V along x, hence the normal along y.
+  const ZYNMathVector u(0, 0, 1), v(1, 0, 0), n(0, 1, 0);
+  Model().axis = ZYNMath3x3Matrix(u, v, n);
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
     ZYNMathPlane plane;
