@@ -428,10 +428,10 @@ TEST_F(ViewProperties, FrameVisibilityChangesEvenOnALockedViewAndIsAnnounced) {
   EXPECT_EQ(visible, 1);
   EXPECT_EQ(flag, 1);
   EXPECT_EQ(Props()->SetFrameVisibility(1), S_FALSE);
-  EXPECT_EQ(sim::Journal::Count("visu.modifyViewFrameStatus"), 0);
+  EXPECT_EQ(sim::Journal::Count("visu.dib.modifyViewFrameStatus"), 0);
   EXPECT_EQ(Props()->SetFrameVisibility(0), S_OK);
   EXPECT_EQ(makeUp->frameVisible, 0);
-  EXPECT_EQ(Field("visu.modifyViewFrameStatus", "object"), (std::vector<std::string>{"Front"}));
+  EXPECT_EQ(Field("visu.dib.modifyViewFrameStatus", "object"), (std::vector<std::string>{"Front"}));
 
   // A make-up that cannot tell counts as showing its frame.
   makeUp->frameVisible = 0;

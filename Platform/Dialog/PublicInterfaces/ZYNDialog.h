@@ -109,6 +109,9 @@ class ZYNDialog : public ZYNCommand {
   virtual ZYNString GetResourceFile(int level) const;
 
   void RequestDelayedDestruction() override;
+  // Moves the dialog under another parent, which takes over the reference
+  // its former parent kept; with none it belongs to whoever detached it.
+  void Reparent(ZYNDialog* parent);
 
  protected:
   ~ZYNDialog() override;

@@ -79,6 +79,14 @@ void ZYNDialog::RequestDelayedDestruction() {
   ZYNCommand::RequestDelayedDestruction();
 }
 
+void ZYNDialog::Reparent(ZYNDialog* parent) {
+  if (parent == _parent || parent == this) return;
+  if (_parent) std::erase(_parent->_children, this);
+  _parent = parent;
+  SetFather(parent);
+  if (_parent) _parent->_children.push_back(this);
+}
+
 ZYNDlgNotify::ZYNDlgNotify(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
     : ZYNDlgWindow(parent, name, style) {}
 

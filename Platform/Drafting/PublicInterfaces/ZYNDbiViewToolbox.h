@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ZYNBaseUnknown.h"
+#include "ZYNString.h"
 #include "ZYNUnicodeString.h"
 
 class ZYNDbiViewToolbox {
@@ -11,4 +12,16 @@ class ZYNDbiViewToolbox {
                                    ZYNUnicodeString& suffix, ZYNUnicodeString& formula, ZYNUnicodeString& fullName);
   // 1 "A" ... 26 "Z", 27 "AA"...; empty for numbers below 1.
   static ZYNUnicodeString ConvertToIdent(int number);
+
+  // The message key of a view type's name in the view catalog ("FrontView"
+  // ... "IsometricView"; "View" for other types).
+  static ZYNString GetKeyForNls(int viewType);
+  // The key of a view type's name in a drafting standard ("Front" ...
+  // "Isometric"; "" for other types).
+  static ZYNString GetKeyForStandard(int viewType);
+  // The standard's view name of that key (its text parameter
+  // "View.Name.<key>"): S_OK with the text, S_FALSE and an empty text when
+  // the standard has no such entry, E_FAIL for an object that is no
+  // standard.
+  static HRESULT GetViewNameValueFromStandard(ZYNBaseUnknown* standard, const ZYNString& key, ZYNUnicodeString& text);
 };

@@ -15,5 +15,10 @@ class ZYNDfsVisuEventsToolbox {
   // E_INVALIDARG for a null object.
   static HRESULT DispatchModifyFramingDefinition(ZYNBaseUnknown* object, int kind);
 
+  // The frame of the make-up's view redraws with its status. Journalled
+  // as "visu.dfs.modifyViewFrameStatus" (object). E_INVALIDARG for a null
+  // make-up.
+  static HRESULT DispatchModifyViewFrameStatus(ZYNBaseUnknown* makeup);
+
   ZYNDfsVisuEventsToolbox() = delete;
 };

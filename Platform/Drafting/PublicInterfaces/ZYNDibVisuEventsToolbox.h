@@ -1,6 +1,7 @@
 // Tells the visualisation that drafting objects changed.
 #pragma once
 
+#include "ZYNIDibViewMakeUp.h"
 #include "ZYNIVisProperties.h"
 
 class ZYNDibVisuEventsToolbox {
@@ -10,10 +11,11 @@ class ZYNDibVisuEventsToolbox {
   // (object, option, type, show). E_INVALIDARG for a null object.
   static HRESULT DispatchModifyVisProperties(ZYNIVisProperties* object, int option, ZYNVisPropertyType type,
                                              ZYNVisPropertiesValues& values);
-  // The frame of the view of that make-up changed (shown or hidden).
-  // Journalled as "visu.modifyViewFrameStatus" (object). E_INVALIDARG for a
-  // null make-up.
-  static HRESULT DispatchModifyViewFrameStatus(ZYNBaseUnknown* makeUp);
+  // The frame of the make-up's view redraws with its status (shown or
+  // hidden, or after a change of the sheet's background). Journalled as
+  // "visu.dib.modifyViewFrameStatus" (object). E_INVALIDARG for a null
+  // make-up.
+  static HRESULT DispatchModifyViewFrameStatus(ZYNIDibViewMakeUp* makeup);
 
   ZYNDibVisuEventsToolbox() = delete;
 };

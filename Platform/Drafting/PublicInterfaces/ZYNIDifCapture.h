@@ -3,9 +3,15 @@
 
 #include "ZYNBaseUnknown.h"
 
-// View types of captures; they share their values with ZYNDrwViewType for
-// the principal views.
-using DifViewType = int;
+// View types of the model side (captures, model view boxes); they share
+// their values with ZYNDrwViewType. A type of its own, so that an operation
+// may take either enumeration in two overloads; it converts to and from its
+// number.
+struct DifViewType {
+  int value = 0;
+  constexpr DifViewType(int v = 0) : value(v) {}
+  constexpr operator int() const { return value; }
+};
 
 extern const IID IID_ZYNIDifCapture;
 

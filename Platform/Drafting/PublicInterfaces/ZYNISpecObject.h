@@ -16,10 +16,11 @@ class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   virtual ZYNUnicodeString GetDisplayName() = 0;
   // The container that keeps the object's data (a new reference), or null.
   virtual ZYNBaseUnknown* GetContainer() = 0;
-  // 15th: the object that owns the data of this one's kind (for a drawing,
-  // the container of its generative view styles), or a null handle.
+  // 15th: the object that owns this one or the data of its kind (an area
+  // fill's owner, a drawing's style container), or a null handle.
   virtual ZYNBaseUnknown_var GetOwner() = 0;
-  // After the numbered ones: brings the object up to date with what it is built from.
+  // After the numbered ones: brings the object up to date with what it is
+  // built from.
   virtual HRESULT Update() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNISpecObject);

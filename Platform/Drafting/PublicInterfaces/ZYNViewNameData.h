@@ -26,4 +26,11 @@ class ZYNViewNameOwnerData : public ZYNIViewNameOwner {
  public:
   ZYNBaseUnknown_var GetNameObject() override { return nameObject; }
   ZYNBaseUnknown_var nameObject;
+  // A failure leaves the mode alone.
+  HRESULT GetNamingMode(int& mode) override {
+    if (SUCCEEDED(namingModeAnswer)) mode = namingMode;
+    return namingModeAnswer;
+  }
+  int namingMode = 1;
+  HRESULT namingModeAnswer = S_OK;
 };

@@ -1,9 +1,8 @@
-// The view-frame and framing events of the visualisation toolboxes.
+// The framing events of the visualisation toolboxes.
 #include <string>
 
 #include "SimJournal.h"
 #include "ZYNDfsVisuEventsToolbox.h"
-#include "ZYNDibVisuEventsToolbox.h"
 #include "ZYNISpecObject.h"
 
 namespace {
@@ -12,12 +11,6 @@ std::string NameOf(ZYNBaseUnknown* object) {
   return feature ? feature->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
 }
 }  // namespace
-
-HRESULT ZYNDibVisuEventsToolbox::DispatchModifyViewFrameStatus(ZYNBaseUnknown* makeUp) {
-  if (!makeUp) return E_INVALIDARG;
-  sim::Journal::Record("visu.modifyViewFrameStatus", {{"object", NameOf(makeUp)}});
-  return S_OK;
-}
 
 HRESULT ZYNDfsVisuEventsToolbox::DispatchModifyFramingDefinition(ZYNBaseUnknown* object, int kind) {
   if (!object) return E_INVALIDARG;

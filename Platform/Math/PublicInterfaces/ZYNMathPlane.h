@@ -61,6 +61,7 @@ class ZYNMathPlane {
   const ZYNMathPoint& GetOrigin() const { return _origin; }
   const ZYNMathVector& GetFirstDirection() const { return _first; }
   const ZYNMathVector& GetSecondDirection() const { return _second; }
+  void SetOrigin(const ZYNMathPoint& origin) { _origin = origin; }
   bool operator==(const ZYNMathPlane&) const = default;
 
   ZYNMathVector GetNormal() const;

@@ -2,6 +2,7 @@
 // p' = M p + t.
 #pragma once
 
+#include "ZYNMathAxis.h"
 #include "ZYNMathPlane.h"
 
 class ZYNMathTransformation {
@@ -20,6 +21,13 @@ class ZYNMathTransformation {
   ZYNMathVector operator*(const ZYNMathVector& v) const;
   // Composition: (a * b) p = a (b p).
   ZYNMathTransformation operator*(const ZYNMathTransformation& other) const;
+  // The plane moved: its origin as a point, its directions as vectors.
+  ZYNMathPlane operator*(const ZYNMathPlane& plane) const;
+
+  // Becomes the transformation that takes `from` onto `to`: its origin to
+  // the other's and each direction to the other's of the same rank. E_FAIL,
+  // unchanged, when the directions of `from` do not span space.
+  HRESULT SetTransformation(const ZYNMathAxis& from, const ZYNMathAxis& to);
 
   // The inverse into `inverse`; E_FAIL, `inverse` untouched, when the matrix
   // is singular or not finite.

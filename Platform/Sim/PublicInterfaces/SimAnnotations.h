@@ -102,6 +102,11 @@ class AreaFillFacet : public ZYNIDrwAreaFill {
  public:
   HRESULT IsIsolatable() override { return isolatable; }
   HRESULT isolatable = S_FALSE;
+  // The pattern changes only when the setter's answer is a success.
+  HRESULT SetPattern(const ZYNISpecObject_var& newPattern) override;
+  ZYNBaseUnknown_var GetPattern() override { return ZYNBaseUnknown_var(pattern.get()); }
+  Ref<ZYNBaseUnknown> pattern;
+  HRESULT setAnswer = S_OK;
 };
 
 class TableModelFacet : public ZYNIDrwTableModel {

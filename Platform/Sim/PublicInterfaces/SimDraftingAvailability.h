@@ -100,7 +100,8 @@ class TableFacet : public ZYNIDrwTable {
  public:
   HRESULT GetNbOfRows(int& rowsOut) override;
   HRESULT GetNbOfColumns(int& columnsOut) override;
-  HRESULT GetCellObject(int row, int column, ZYNBaseUnknown_var& object) override;
+  using ZYNIDrwTable::GetCellObject;
+  HRESULT GetCellObject(int row, int column, const IID& iid, void** object) override;
   void SetCell(int row, int column, ZYNBaseUnknown* object);
   int rows = 0;
   int columns = 0;

@@ -74,6 +74,11 @@ HRESULT AnnotationUpdateFacet::GetUpdateStatus(int& statusOut) {
   return answer;
 }
 
+HRESULT AreaFillFacet::SetPattern(const ZYNISpecObject_var& newPattern) {
+  if (SUCCEEDED(setAnswer)) pattern = Ref<ZYNBaseUnknown>(newPattern.get());
+  return setAnswer;
+}
+
 Object* AddElement(Object& father, const std::string& name, const std::string& lateType) {
   auto* element = new Object(lateType);
   element->name = name;

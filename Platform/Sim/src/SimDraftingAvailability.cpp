@@ -87,12 +87,14 @@ HRESULT TableFacet::GetNbOfColumns(int& columnsOut) {
   columnsOut = columns;
   return S_OK;
 }
-HRESULT TableFacet::GetCellObject(int row, int column, ZYNBaseUnknown_var& object) {
+HRESULT TableFacet::GetCellObject(int row, int column, const IID& iid, void** object) {
+  if (!object) return E_INVALIDARG;
+  *object = nullptr;
   if (row < 1 || row > rows || column < 1 || column > columns) return E_INVALIDARG;
   if (failingCells.count({row, column})) return E_FAIL;
   auto it = cells.find({row, column});
-  object = it == cells.end() ? nullptr : it->second.get();
-  return S_OK;
+  if (it == cells.end() || !it->second) return S_OK;
+  return it->second->QueryInterface(iid, object);
 }
 void TableFacet::SetCell(int row, int column, ZYNBaseUnknown* object) {
   cells[{row, column}] = Ref<ZYNBaseUnknown>(object);

@@ -11,5 +11,7 @@ class ZYNIIcon : public ZYNBaseUnknown {
  public:
   // The name of the object's icon into `name`.
   virtual HRESULT GetIconName(ZYNUnicodeString& name) = 0;
+  // 2nd operation, unused here.
+  virtual HRESULT ReservedOperation2() { return E_NOTIMPL; }
 };
 ZYN_DECLARE_HANDLE(ZYNIIcon);

@@ -1,0 +1,35 @@
+#include "ZYNEDrwPatternPropertiesAreaFill.h"
+
+#include "ZYNIDrwAreaFill.h"
+#include "ZYNISpecObject.h"
+#include "ZYNQrlAssertion.h"
+#include "ZYNQrlRegistration.h"
+
+ZYNQRL_DATA_EXTENSION(ZYNEDrwPatternPropertiesAreaFill, ZYNIDrwPatternProperties, "DrwAreaFill")
+
+HRESULT ZYNEDrwPatternPropertiesAreaFill::GetPattern(ZYNBaseUnknown_var& pattern) {
+  ZYNIDrwAreaFill_var fill = ZYNQRL_QUERY(ZYNIDrwAreaFill, GetImpl());
+  if (!fill) return E_UNEXPECTED;
+  pattern = fill->GetPattern();
+  return S_OK;
+}
+
+HRESULT ZYNEDrwPatternPropertiesAreaFill::SetPattern(const ZYNBaseUnknown_var& pattern) {
+  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, pattern.get());
+  if (!spec) return E_UNEXPECTED;
+  ZYNIDrwAreaFill_var fill = ZYNQRL_QUERY(ZYNIDrwAreaFill, GetImpl());
+  if (!fill) return E_UNEXPECTED;
+  HRESULT hr = fill->SetPattern(spec);
+  return FAILED(hr) ? hr : S_OK;
+}
+
+HRESULT ZYNEDrwPatternPropertiesAreaFill::GetOwner(ZYNBaseUnknown_var& owner) {
+  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, GetImpl());
+  if (!spec) return E_UNEXPECTED;
+  owner = spec->GetOwner();
+  if (!owner) {
+    ZYNQRL_ASSERT_NULL_HANDLER();
+    return E_UNEXPECTED;
+  }
+  return S_OK;
+}
