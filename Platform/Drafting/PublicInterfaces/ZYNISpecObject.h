@@ -16,6 +16,9 @@ class ZYNISpecObject : public ZYNReservedSlots<ZYNBaseUnknown, 11> {
   virtual ZYNUnicodeString GetDisplayName() = 0;
   // The container that keeps the object's data (a new reference), or null.
   virtual ZYNBaseUnknown* GetContainer() = 0;
+  // 15th operation: the container of the generative view styles of a
+  // drawing (null for other objects).
+  virtual ZYNBaseUnknown_var GetGVSContainer() { return NULL_var; }
 };
 ZYN_DECLARE_HANDLE(ZYNISpecObject);
 using ZYNListValZYNISpecObject_var = ZYNListVal<ZYNISpecObject_var>;

@@ -25,8 +25,10 @@ class SpecObjectFacet : public ZYNISpecObject {
   ZYNBaseUnknown* GetFather() override;
   ZYNUnicodeString GetDisplayName() override;
   ZYNBaseUnknown* GetContainer() override;
+  ZYNBaseUnknown_var GetGVSContainer() override { return gvsContainer.get(); }
   Object* father = nullptr;  // not owned
   Ref<ZYNBaseUnknown> container;
+  Ref<ZYNBaseUnknown> gvsContainer;
 };
 
 // What makes a drawing a 2D layout.

@@ -72,6 +72,11 @@ class ZYNListVal {
     return removed;
   }
   void RemoveAll() { _items.clear(); }
+  // Sorts the items in place: `compare` answers negative, 0 or positive;
+  // items that compare equal keep no defined order.
+  void QuickSort(int (*compare)(T*, T*)) {
+    std::sort(_items.begin(), _items.end(), [compare](T& a, T& b) { return compare(&a, &b) < 0; });
+  }
   void Swap(int a, int b) { std::swap(_items.at(Index(a)), _items.at(Index(b))); }
   void Reserve(int n) { _items.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
 
