@@ -62,109 +62,112 @@ TEST_F(ValueFormatBuild, TheReducedPageHoldsOnlyTheValueLayoutWithItsFiveCallbac
 TEST_F(ValueFormatBuild, TheFullPageIsBuiltInOrderWithItsSettings) {
   sim::dialog::DefineTitle("LabelReference", "Reference:");
   Make(0);
-  const std::string tree = sim::dialog::PrintTree(frame);
-  // The order of creation, one control a line.
-  Strings names;
-  for (std::size_t at = 0; at < tree.size();) {
-    std::size_t end = tree.find('\n', at);
-    std::string line = tree.substr(at, end - at);
-    line = line.substr(line.find_first_not_of(' '));
-    names.push_back(line.substr(0, line.find(' ')));
-    at = end + 1;
-  }
-  EXPECT_EQ(names, (Strings{"ValueFormat",
-                            "_titleDimType",
-                            "spaceSep1",
-                            "spaceSep2",
-                            "labelTitle",
-                            "labelSpace",
-                            "separatorTitle",
-                            "_frameDimType",
-                            "_labelDimTypeSpace",
-                            "_labelDimType",
-                            "_checkDriving",
-                            "_checkTakeBreakIntoAccnt",
-                            "FrameBase",
-                            "FrameLayoutTitle",
-                            "LabelLayoutTitle",
-                            "SeparatorLayoutTitle",
-                            "FrameLayout",
-                            "LabelLayoutSpace",
-                            "LabelOrientation",
-                            "ComboOrientation",
-                            "LabelReference",
-                            "ComboReference",
-                            "LabelAngle",
-                            "SpinnerAngle",
-                            "LabelOffset",
-                            "SpinnerOffset",
-                            "LabelInOutValue",
-                            "ComboInOutValue",
-                            "FrameDualValueTitle",
-                            "LabelDualValueTitleSpace",
-                            "LabelDualValueTitle",
-                            "SeparatorDualValueTitle",
-                            "FrameDualValue",
-                            "LabelDualValueSpace",
-                            "CheckButtonDualValue",
-                            "ComboDualValue",
-                            "FrameFormatTitle",
-                            "LabelFormatTitleSpace",
-                            "LabelFormatTitle",
-                            "SeparatorFormatTitle",
-                            "FrameFormat",
-                            "LabelFormatSpace",
-                            "LabelFormatColumn",
-                            "LabelValue",
-                            "LabelDualValue",
-                            "_labelDescription",
-                            "_comboDescriptionMain",
-                            "_frameMoreInfoMain",
-                            "_labelMoreInfoMain",
-                            "_pushMoreInfoMain",
-                            "_comboDescriptionDual",
-                            "_frameMoreInfoDual",
-                            "_labelMoreInfoDual",
-                            "_pushMoreInfoDual",
-                            "LabelValueLinear",
-                            "pFrameMoreInfoLinear",
-                            "_labelMoreInfoDual",
-                            "_pPushMoreInfoLinear",
-                            "_pComboDescriptionMainLinear",
-                            "_pComboDisplayFactorLinear",
-                            "_pComboValueFormatLinear",
-                            "_pComboValuePrecisionLinear",
-                            "_labelUnitOrder",
-                            "_comboUnitOrder",
-                            "_comboDualUnitOrder",
-                            "LabelPrecision",
-                            "LabelDualValueFrac",
-                            "LabelDualValueFrac",
-                            "ComboValuePrecision",
-                            "ComboDualValuePrecision",
-                            "LabelFormat",
-                            "ComboValueFormat",
-                            "ComboDualValueFormat",
-                            "_descriptionWnd",
-                            "_frameDescription",
-                            "_labelDescription",
-                            "_comboDescription",
-                            "_multiParams",
-                            "FrameFakeTitle",
-                            "LabelFakeTitleSpace",
-                            "CheckButtonFakeTitle",
-                            "SeparatorFakeTitle",
-                            "FrameFake",
-                            "LabelFakeSpace",
-                            "LabelFakeColumn",
-                            "RadioButtonFakeNum",
-                            "RadioButtonFakeAlpha",
-                            "LabelFakeMain",
-                            "EditorFakeNumMain",
-                            "EditorFakeAlphaMain",
-                            "LabelFakeDual",
-                            "EditorFakeNumDual",
-                            "EditorFakeAlphaDual"}));
+  // Every control in the order of creation, with its first states: the
+  // description window hidden, the linear format disabled, blank titles set
+  // by the panel and the other texts from the resource texts.
+  EXPECT_EQ(sim::dialog::PrintTree(frame),
+            "ValueFormat (ZYNDrwDimFrameValueFormat) sens=8 vis=2\n"
+            "  _titleDimType (ZYNDrwPropertiesTitle) sens=8 vis=2\n"
+            "    spaceSep1 (ZYNDlgSeparator) sens=8 vis=4\n"
+            "    spaceSep2 (ZYNDlgSeparator) sens=8 vis=4\n"
+            "    labelTitle (ZYNDlgLabel) sens=8 vis=2\n"
+            "    labelSpace (ZYNDlgLabel) sens=8 vis=2 title=\" \"\n"
+            "    separatorTitle (ZYNDlgSeparator) sens=8 vis=2\n"
+            "  _frameDimType (ZYNDlgFrame) sens=8 vis=2\n"
+            "    _labelDimTypeSpace (ZYNDlgLabel) sens=8 vis=2 title=\"  \"\n"
+            "    _labelDimType (ZYNDlgLabel) sens=8 vis=2\n"
+            "    _checkDriving (ZYNDlgCheckButton) sens=8 vis=2 off\n"
+            "    _checkTakeBreakIntoAccnt (ZYNDlgCheckButton) sens=8 vis=2 off\n"
+            "  FrameBase (ZYNDlgFrame) sens=8 vis=2\n"
+            "    FrameLayoutTitle (ZYNDlgFrame) sens=8 vis=2\n"
+            "      LabelLayoutTitle (ZYNDlgLabel) sens=8 vis=2\n"
+            "      SeparatorLayoutTitle (ZYNDlgSeparator) sens=8 vis=2\n"
+            "    FrameLayout (ZYNDlgFrame) sens=8 vis=2\n"
+            "      LabelLayoutSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "      LabelOrientation (ZYNDlgLabel) sens=8 vis=2\n"
+            "      ComboOrientation (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "      LabelReference (ZYNDlgLabel) sens=8 vis=2 title=\"Reference:\"\n"
+            "      ComboReference (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "      LabelAngle (ZYNDlgLabel) sens=8 vis=2\n"
+            "      SpinnerAngle (ZYNDlgSpinner) sens=8 vis=2 value=0.785398\n"
+            "      LabelOffset (ZYNDlgLabel) sens=8 vis=2\n"
+            "      SpinnerOffset (ZYNDlgSpinner) sens=8 vis=2 value=0\n"
+            "      LabelInOutValue (ZYNDlgLabel) sens=8 vis=2\n"
+            "      ComboInOutValue (ZYNDlgCombo) sens=8 vis=2 "
+            "lines=[ZYNDrwDimFrameValueFormat.ComboInOutValueAUTO|ZYNDrwDimFrameValueFormat.ComboInOutValueIN|"
+            "ZYNDrwDimFrameValueFormat.ComboInOutValueOUT] field=\"\"\n"
+            "    FrameDualValueTitle (ZYNDlgFrame) sens=8 vis=2\n"
+            "      LabelDualValueTitleSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "      LabelDualValueTitle (ZYNDlgLabel) sens=8 vis=2\n"
+            "      SeparatorDualValueTitle (ZYNDlgSeparator) sens=8 vis=2\n"
+            "    FrameDualValue (ZYNDlgFrame) sens=8 vis=2\n"
+            "      LabelDualValueSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "      CheckButtonDualValue (ZYNDlgCheckButton) sens=8 vis=2 off\n"
+            "      ComboDualValue (ZYNDlgCombo) sens=8 vis=2 "
+            "lines=[*ZYNDrwDimFrameValueFormat.ComboDualValueLine0|ZYNDrwDimFrameValueFormat.ComboDualValueLine1|"
+            "ZYNDrwDimFrameValueFormat.ComboDualValueLine2] field=\"ZYNDrwDimFrameValueFormat.ComboDualValueLine0\"\n"
+            "  FrameFormatTitle (ZYNDlgFrame) sens=8 vis=2\n"
+            "    LabelFormatTitleSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "    LabelFormatTitle (ZYNDlgLabel) sens=8 vis=2\n"
+            "    SeparatorFormatTitle (ZYNDlgSeparator) sens=8 vis=2\n"
+            "  FrameFormat (ZYNDlgFrame) sens=8 vis=2\n"
+            "    LabelFormatSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "    LabelFormatColumn (ZYNDlgLabel) sens=8 vis=2 title=\"   \"\n"
+            "    LabelValue (ZYNDlgLabel) sens=8 vis=2\n"
+            "    LabelDualValue (ZYNDlgLabel) sens=8 vis=2\n"
+            "    _labelDescription (ZYNDlgLabel) sens=8 vis=2\n"
+            "    _comboDescriptionMain (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    _frameMoreInfoMain (ZYNDlgFrame) sens=8 vis=2\n"
+            "      _labelMoreInfoMain (ZYNDlgLabel) sens=8 vis=2\n"
+            "      _pushMoreInfoMain (ZYNDlgPushButton) sens=8 vis=2 icon=S_DrwMoreInfo\n"
+            "    _comboDescriptionDual (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    _frameMoreInfoDual (ZYNDlgFrame) sens=8 vis=2\n"
+            "      _labelMoreInfoDual (ZYNDlgLabel) sens=8 vis=2\n"
+            "      _pushMoreInfoDual (ZYNDlgPushButton) sens=8 vis=2 icon=S_DrwMoreInfo\n"
+            "    LabelValueLinear (ZYNDlgLabel) sens=8 vis=2\n"
+            "    pFrameMoreInfoLinear (ZYNDlgFrame) sens=8 vis=2\n"
+            "      _labelMoreInfoDual (ZYNDlgLabel) sens=8 vis=2\n"
+            "      _pPushMoreInfoLinear (ZYNDlgPushButton) sens=8 vis=2 icon=S_DrwMoreInfo\n"
+            "    _pComboDescriptionMainLinear (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    _pComboDisplayFactorLinear (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    _pComboValueFormatLinear (ZYNDlgCombo) sens=16 vis=2 "
+            "lines=[ZYNDrwDimFrameValueFormat.ComboValueFormatLine0] field=\"\"\n"
+            "    _pComboValuePrecisionLinear (ZYNDlgCombo) sens=8 vis=2 lines=[1|0.1|0.01|0.001|0.0001] field=\"\"\n"
+            "    _labelUnitOrder (ZYNDlgLabel) sens=8 vis=2\n"
+            "    _comboUnitOrder (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    _comboDualUnitOrder (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    LabelPrecision (ZYNDlgLabel) sens=8 vis=2\n"
+            "    LabelDualValueFrac (ZYNDlgLabel) sens=8 vis=2\n"
+            "    LabelDualValueFrac (ZYNDlgLabel) sens=8 vis=2\n"
+            "    ComboValuePrecision (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    ComboDualValuePrecision (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    LabelFormat (ZYNDlgLabel) sens=8 vis=2\n"
+            "    ComboValueFormat (ZYNDlgCombo) sens=8 vis=2 "
+            "lines=[ZYNDrwDimFrameValueFormat.ComboValueFormatLine0|ZYNDrwDimFrameValueFormat.ComboValueFormatLine1] "
+            "field=\"\"\n"
+            "    ComboDualValueFormat (ZYNDlgCombo) sens=8 vis=2 "
+            "lines=[ZYNDrwDimFrameValueFormat.ComboDualValueFormatLine0|ZYNDrwDimFrameValueFormat."
+            "ComboDualValueFormatLine1] field=\"\"\n"
+            "  _descriptionWnd (ZYNDrwDescriptionWnd) sens=8 vis=4\n"
+            "    _frameDescription (ZYNDlgFrame) sens=8 vis=2\n"
+            "      _labelDescription (ZYNDlgLabel) sens=8 vis=2\n"
+            "      _comboDescription (ZYNDlgCombo) sens=8 vis=2 lines=[] field=\"\"\n"
+            "    _multiParams (ZYNDlgMultiList) sens=8 vis=2\n"
+            "  FrameFakeTitle (ZYNDlgFrame) sens=8 vis=2\n"
+            "    LabelFakeTitleSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "    CheckButtonFakeTitle (ZYNDlgCheckButton) sens=8 vis=2 off\n"
+            "    SeparatorFakeTitle (ZYNDlgSeparator) sens=8 vis=2\n"
+            "  FrameFake (ZYNDlgFrame) sens=8 vis=2\n"
+            "    LabelFakeSpace (ZYNDlgLabel) sens=8 vis=2\n"
+            "    LabelFakeColumn (ZYNDlgLabel) sens=8 vis=2 title=\"      \"\n"
+            "    RadioButtonFakeNum (ZYNDlgRadioButton) sens=8 vis=2 off\n"
+            "    RadioButtonFakeAlpha (ZYNDlgRadioButton) sens=8 vis=2 off\n"
+            "    LabelFakeMain (ZYNDlgLabel) sens=8 vis=2\n"
+            "    EditorFakeNumMain (ZYNDlgSpinner) sens=8 vis=2 value=0\n"
+            "    EditorFakeAlphaMain (ZYNDlgEditor) sens=8 vis=2 text=\"\"\n"
+            "    LabelFakeDual (ZYNDlgLabel) sens=8 vis=2\n"
+            "    EditorFakeNumDual (ZYNDlgSpinner) sens=8 vis=2 value=0\n"
+            "    EditorFakeAlphaDual (ZYNDlgEditor) sens=8 vis=2 text=\"\"\n");
   // Titles: blanks set by the panel, the rest from the resource texts.
   EXPECT_EQ(Control("_labelDimTypeSpace")->GetTitle().ToUTF8(), "  ");
   EXPECT_EQ(Control("LabelFormatColumn")->GetTitle().ToUTF8(), "   ");
