@@ -107,6 +107,13 @@ class ZYNDialog : public ZYNCommand {
   // its own class's, at n the one of its n-th base class (empty past the
   // root).
   virtual ZYNString GetResourceFile(int level) const;
+  // The toolkit's chain of resource files: a class answers its own file at
+  // level 0 and asks its base with the level less one above; the toolkit's
+  // own file is "ZYNDialog", and there is none past it.
+  virtual ZYNString GetResourceFilename(int level) const;
+  // The text of `key` in the first resource file of the chain that defines
+  // it; otherwise "file.key" with the level-0 file.
+  ZYNUnicodeString GetResourceValueFromKey(const ZYNString& key) const;
 
   void RequestDelayedDestruction() override;
   // Moves the dialog under another parent, which takes over the reference

@@ -65,6 +65,13 @@ class ZYNDlgCombo : public ZYNDlgControl {
   void SetLineIcon(int index, const ZYNString& icon);
   ZYNString GetLineIcon(int index) const;
 
+  // How many lines the drop-down shows, and how many characters wide it is
+  // (0 until set).
+  void SetVisibleTextHeight(int lines) { _visibleLines = lines; }
+  int GetVisibleTextHeight() const { return _visibleLines; }
+  void SetDropDownTextWidth(int characters) { _dropDownCharacters = characters; }
+  int GetDropDownTextWidth() const { return _dropDownCharacters; }
+
   ZYNNotification* GetComboSelectNotification() const { return _select; }
   ZYNNotification* GetComboModifyNotification() const { return _modify; }
 
@@ -85,6 +92,8 @@ class ZYNDlgCombo : public ZYNDlgControl {
   double _fieldValue = 0.0;
   InputCallback _input = nullptr;
   void* _inputData = nullptr;
+  int _visibleLines = 0;
+  int _dropDownCharacters = 0;
   ZYNNotification* _select;
   ZYNNotification* _modify;
 };

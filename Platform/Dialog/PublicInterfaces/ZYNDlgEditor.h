@@ -9,6 +9,11 @@ class ZYNEditModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNEditModifyNotification)
 };
 
+// Sent by an editor that the user entered (it took the focus).
+class ZYNEditFocusInNotification : public ZYNNotification {
+  ZYN_DECLARE_CLASS(ZYNEditFocusInNotification)
+};
+
 class ZYNDlgEditor : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgEditor)
  public:
@@ -23,7 +28,13 @@ class ZYNDlgEditor : public ZYNDlgControl {
   // not a number).
   double GetValue() const { return _value; }
 
+  // The most characters the user may type (0: no limit; texts set by code
+  // are not cut).
+  void SetMaxLength(int characters) { _maxLength = characters; }
+  int GetMaxLength() const { return _maxLength; }
+
   ZYNNotification* GetEditModifyNotification() const { return _modify; }
+  ZYNNotification* GetEditFocusInNotification() const { return _focusIn; }
 
  protected:
   ~ZYNDlgEditor() override;
@@ -32,4 +43,6 @@ class ZYNDlgEditor : public ZYNDlgControl {
   ZYNUnicodeString _text;
   double _value = 0.0;
   ZYNNotification* _modify;
+  ZYNNotification* _focusIn;
+  int _maxLength = 0;
 };

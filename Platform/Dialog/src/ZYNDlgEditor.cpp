@@ -2,12 +2,19 @@
 
 ZYN_IMPLEMENT_CLASS(ZYNEditModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNEditModifyNotification", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNEditFocusInNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
+                    "ZYNEditFocusInNotification", "Dialog")
 ZYN_IMPLEMENT_CLASS(ZYNDlgEditor, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgEditor", "Dialog")
 
 ZYNDlgEditor::ZYNDlgEditor(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
-    : ZYNDlgControl(parent, name, style), _modify(new ZYNEditModifyNotification()) {}
+    : ZYNDlgControl(parent, name, style),
+      _modify(new ZYNEditModifyNotification()),
+      _focusIn(new ZYNEditFocusInNotification()) {}
 
-ZYNDlgEditor::~ZYNDlgEditor() { _modify->Release(); }
+ZYNDlgEditor::~ZYNDlgEditor() {
+  _modify->Release();
+  _focusIn->Release();
+}
 
 void ZYNDlgEditor::SetText(const ZYNUnicodeString& text, int notify) {
   _text = text;

@@ -34,6 +34,12 @@ class ZYNDfuFrameToolbox {
   // `flag` select the unit as above, the last argument is the platform's.
   static void SetLengthMinMaxStep(class ZYNDlgSpinner* spinner, double minimum, double maximum, double step,
                                   double scale, bool flag, int mode);
+  // Shows the control's MKS value in degrees with `precision` decimals of
+  // the toolkit's kind `precisionKind`.
+  static void SetAngleUnitToDlgControl(class ZYNDlgControl* control, int precision, int precisionKind);
+  // Gives the spinner its range and step, given in degrees; the last
+  // argument is the platform's.
+  static void SetAngleMinMaxStep(class ZYNDlgSpinner* spinner, double minimum, double maximum, double step, int mode);
   // The length unit the user works in. `scale` and `flag` select the
   // unit's scaling; this stand-in has one unit for every scale.
   static ZYNDfuUnit GetLengthUnit(double scale, bool flag);

@@ -29,6 +29,19 @@ void ZYNDfuFrameToolbox::SetLengthUnitToDlgControl(ZYNDlgControl* control, doubl
   control->SetPrecision(precision, precisionKind);
 }
 
+void ZYNDfuFrameToolbox::SetAngleUnitToDlgControl(ZYNDlgControl* control, int precision, int precisionKind) {
+  if (!control) return;
+  control->SetUnit(ZYNDlgControl::Degree);
+  control->SetPrecision(precision, precisionKind);
+}
+
+void ZYNDfuFrameToolbox::SetAngleMinMaxStep(ZYNDlgSpinner* spinner, double minimum, double maximum, double step,
+                                            int) {
+  if (!spinner) return;
+  spinner->SetMinMaxStep(ConvertUnitToMKS(ZYNDfuDegree, minimum), ConvertUnitToMKS(ZYNDfuDegree, maximum),
+                         ConvertUnitToMKS(ZYNDfuDegree, step));
+}
+
 void ZYNDfuFrameToolbox::SetLengthMinMaxStep(ZYNDlgSpinner* spinner, double minimum, double maximum, double step,
                                              double, bool, int) {
   if (!spinner) return;

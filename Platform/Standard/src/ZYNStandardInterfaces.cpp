@@ -1,5 +1,8 @@
 // Identifiers of the standard interfaces and the values of annotation
 // standard entries.
+#include <cstring>
+#include <string>
+
 #include "SimStandard.h"
 #include "ZYNDrwSTDValue.h"
 #include "ZYNIAnnotationStandard.h"
@@ -41,5 +44,20 @@ HRESULT ZYNDrwSTDValue::AsDouble(double& value) const {
   }
   return E_FAIL;
 }
+
+namespace {
+HRESULT CopyText(const std::variant<int, double, ZYNUnicodeString>& value, char* text, std::size_t size) {
+  const ZYNUnicodeString* v = std::get_if<ZYNUnicodeString>(&value);
+  if (!v || !text) return E_FAIL;
+  std::string utf8 = v->ToUTF8();
+  std::size_t n = utf8.size() < size ? utf8.size() : size;
+  std::memcpy(text, utf8.data(), n);
+  if (n < size) text[n] = '\0';
+  return S_OK;
+}
+}  // namespace
+
+HRESULT ZYNDrwSTDValue::AsCharX8(char* text) const { return CopyText(_value, text, 8); }
+HRESULT ZYNDrwSTDValue::AsCharX16(char* text) const { return CopyText(_value, text, 16); }
 
 long sim::standard::LiveEntries() { return g_liveValues; }
