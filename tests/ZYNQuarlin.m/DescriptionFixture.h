@@ -61,7 +61,9 @@ inline std::vector<std::string> Lines(const ZYNDlgCombo* combo) {
   for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
     ZYNUnicodeString line;
     combo->GetLine(i, line);
-    out.push_back((i == combo->GetSelect() ? "*" : "") + line.ToUTF8());
+    std::string text = i == combo->GetSelect() ? "*" : "";
+    text.append(line.ToUTF8());
+    out.push_back(text);
   }
   return out;
 }
@@ -74,7 +76,8 @@ inline std::vector<std::string> Rows(const ZYNDlgMultiList* list) {
     for (int column = 0; column < 3; ++column) {
       ZYNUnicodeString item;
       list->GetColumnItem(column, item, row);
-      text += (column ? "|" : "") + item.ToUTF8();
+      if (column) text.push_back('|');
+      text.append(item.ToUTF8());
     }
     out.push_back(text);
   }

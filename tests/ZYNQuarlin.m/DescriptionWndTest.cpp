@@ -33,7 +33,8 @@ class DescriptionWndTest : public desctest::DescriptionFixture {
   // The value shown for a key (rows are labelled by their key here).
   std::string ValueOf(const std::string& key) const {
     for (const std::string& row : Rows(List()))
-      if (row.rfind(key + "|", 0) == 0) return row.substr(key.size() + 1, row.rfind('|') - key.size() - 1);
+      if (row.size() > key.size() && row.compare(0, key.size(), key) == 0 && row[key.size()] == '|')
+        return row.substr(key.size() + 1, row.rfind('|') - key.size() - 1);
     return "<no row>";
   }
   void Open(const char* type, const char* current) {
@@ -94,11 +95,14 @@ TEST_F(DescriptionWndTest, ANumericalDisplayShowsItsParametersInTableOrderByKind
   EXPECT_EQ(Combo()->GetVisibleTextHeight(), 2);
   char huge[400];
   std::snprintf(huge, sizeof huge, "%f", 1e300);
+  std::string hugeRow = "FAMUAS|";
+  hugeRow.append(huge);
+  hugeRow.push_back('|');
   EXPECT_EQ(Rows(List()), (Strings{
                               "FNMVAL|A name longer th|",
                               "FTYFOR|ZYNDrwDescriptionWnd.LENGTH|",
                               "FUNITE|ZYNDrwDescriptionWnd.INCH|",
-                              "FAMUAS|" + std::string(huge) + "|",
+                              hugeRow,
                               "FEXISE||",
                               "FSEMIL| |",
                               "FFACTR_1|1.000000|",

@@ -115,14 +115,11 @@ const std::vector<IntegerWording>& IntegerWordings() {
   return wordings;
 }
 
-// "%f" of any double: a huge number has hundreds of digits, so the text is
-// sized to what the format needs.
+// "%f" of any double: the largest has 309 digits before the point, so the
+// buffer holds any of them with sign, point and six decimals.
 ZYNUnicodeString SixDecimals(double value) {
-  int size = std::snprintf(nullptr, 0, "%f", value);
-  if (size < 0) return ZYNUnicodeString();
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%f", value);
-  text.resize(static_cast<std::size_t>(size));
+  char text[330];
+  if (std::snprintf(text, sizeof text, "%f", value) < 0) return ZYNUnicodeString();
   return ZYNUnicodeString(text);
 }
 
