@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "SlotPosition.h"
 #include "ZYNIAnn3DLeader.h"
 #include "ZYNIAnnDimension.h"
 #include "ZYNIAnnDimensionData.h"
@@ -19,28 +20,7 @@
 
 namespace {
 
-// Table index of a virtual operation, as the Itanium C++ ABI encodes a
-// pointer to a virtual member function (one plus the byte offset in the
-// table).
-template <class F>
-long TableIndex(F pointer) {
-  static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
-  std::ptrdiff_t words[2];
-  std::memcpy(words, &pointer, sizeof words);
-  if ((words[0] & 1) == 0) return -1;
-  return static_cast<long>((words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
-}
-
-class Probe : public ZYNBaseUnknown {
- public:
-  virtual void First() {}
-};
-
-template <class F>
-long Position(F pointer) {
-  long index = TableIndex(pointer);
-  return index < 0 ? -1 : index - TableIndex(&Probe::First) + 1;
-}
+using zyntest::Position;
 
 TEST(LeaderSlots, OperationsSitAtTheirPositions) {
   struct Case {

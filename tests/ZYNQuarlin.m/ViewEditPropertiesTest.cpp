@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SlotPosition.h"
 #include "SimDrafting.h"
 #include "SimDraftingAvailability.h"
 #include "SimDraftingViewFeatures.h"
@@ -130,24 +131,7 @@ TEST_F(ViewProperties, ViewsAndDetailsAnswerThroughTheirOwnDataExtension) {
   EXPECT_FALSE(Props(sheet));
 }
 
-// Table index of a virtual operation, as the Itanium C++ ABI encodes a
-// pointer to a virtual member function.
-template <class F>
-long TableIndex(F pointer) {
-  static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
-  std::ptrdiff_t words[2];
-  std::memcpy(words, &pointer, sizeof words);
-  if ((words[0] & 1) == 0) return -1;
-  return static_cast<long>((words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
-}
-class Probe : public ZYNBaseUnknown {
- public:
-  virtual void First() {}
-};
-template <class F>
-long Position(F pointer) {
-  return TableIndex(pointer) - TableIndex(&Probe::First) + 1;
-}
+using zyntest::Position;
 // Exposes the hooks, which other libraries override by position.
 class Hooks : public ZYNViewDrwEditPropertiesAdapt {
  public:

@@ -7,6 +7,7 @@
 #include "ZYNPatternVisu.h"
 
 class ZYN2DBagRep;
+class ZYN2DRep;
 class ZYNQrlPatternVisuProxy;
 
 class ZYNEQrlPatternVisuProxyULMBaseUI : public ZYNAdapterULMBaseUI {
@@ -24,6 +25,8 @@ class ZYNEQrlPatternVisuProxyULMBaseUI : public ZYNAdapterULMBaseUI {
   ~ZYNEQrlPatternVisuProxyULMBaseUI() override;
 
  private:
+  // The rectangle a preview is drawn over, and the size it is rasterised to.
+  struct Preview;
   ZYNQrlPatternVisuProxy* Item();
   ZYNPatternVisu* Pattern();
   HRESULT Rasterize(ZYN2DBagRep* bag, ZYNPixelImage** image);
@@ -33,6 +36,7 @@ class ZYNEQrlPatternVisuProxyULMBaseUI : public ZYNAdapterULMBaseUI {
   void DrawMotif(const ZYNMotifPattern& pattern, ZYNPixelImage** image);
   void DrawVector(const ZYNVectorPattern& pattern, ZYNPixelImage** image);
   void Finish(ZYN2DBagRep* bag, ZYNPixelImage** image);
+  void DrawOne(ZYN2DRep* (*make)(const void*, const Preview&), const void* pattern, ZYNPixelImage** image);
 };
 
 using TIEZYNIULMBaseUIZYNEQrlPatternVisuProxyULMBaseUI =

@@ -27,18 +27,6 @@ constexpr int kOwnColorIndex = 255;
 
 ZYNBaseUnknown* NewExtension() { return new ZYNEQrlPatternVisuProxyULMBaseUI(); }
 
-// The preview rectangle, and the size it is rasterised with.
-struct Preview {
-  explicit Preview(unsigned char panelSize)
-      : w(panelSize ? 144.f : 32.f), h(panelSize ? 108.f : 32.f), size(panelSize ? 144 : 32) {
-    const float corners[8] = {0, 0, w, 0, w, h, 0, h};
-    std::copy(corners, corners + 8, points);
-  }
-  float w, h;
-  int size;
-  float points[8];
-};
-
 int DrawnLineType(int lineType) { return lineType > 63 ? 1 : lineType; }
 int DrawnThickness(int thickness) { return thickness > 55 ? 1 : thickness; }
 int ColorIndex(std::uint32_t color) { return color <= 255 ? static_cast<int>(color) : kBlackIndex; }
@@ -46,6 +34,18 @@ int ColorIndex(std::uint32_t color) { return color <= 255 ? static_cast<int>(col
 
 ZYN_IMPLEMENT_CLASS(ZYNEQrlPatternVisuProxyULMBaseUI, ZYNMetaKind_DataExtension, ZYNAdapterULMBaseUI::MetaObject(),
                     "ZYNQrlPatternVisuProxy", "Quarlin")
+
+struct ZYNEQrlPatternVisuProxyULMBaseUI::Preview {
+  explicit Preview(unsigned char panel)
+      : panelSize(panel), w(panel ? 144.f : 32.f), h(panel ? 108.f : 32.f), size(panel ? 144 : 32) {
+    const float corners[8] = {0, 0, w, 0, w, h, 0, h};
+    std::copy(corners, corners + 8, points);
+  }
+  unsigned char panelSize;
+  float w, h;
+  int size;
+  float points[8];
+};
 
 ZYNBaseUnknown* CreateTIEZYNIULMBaseUIZYNEQrlPatternVisuProxyULMBaseUI(ZYNBaseUnknown* implementation) {
   return TIEZYNIULMBaseUIZYNEQrlPatternVisuProxyULMBaseUI::Create(implementation);
@@ -155,19 +155,15 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawHatching(const ZYNHatchingPattern& pa
   Finish(bag, image);
 }
 
-void ZYNEQrlPatternVisuProxyULMBaseUI::DrawDotting(const ZYNDottingPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = ZYN2DBagRep::CreateRep();
+// A preview of one representation: without it there is no image at all.
+void ZYNEQrlPatternVisuProxyULMBaseUI::DrawOne(ZYN2DRep* (*make)(const void*, const Preview&), const void* pattern,
+                                              ZYNPixelImage** image) {
+  ZYN2DBagRep* bag = ZYN2DBagRep::CreateRep();
   if (!bag) {
     ZYNQRL_ASSERT_POINTER();
     return;
   }
-  const unsigned char panelSize = Item()->IsPanelSizeImages();
-  const Preview preview(panelSize);
-  ZYNGraphicAttributeSet attributes;
-  attributes.SetColor(ColorIndex(pattern.color));
-  double pitch = pattern.pitch;
-  if (!panelSize) pitch = std::clamp(pitch, 4.0, 12.0);
-  auto* rep = ZYNDrwDottingRep::CreateRep(preview.points, 4, attributes, 0.0, pitch, pattern.staggered, 0, 5, nullptr);
+  ZYN2DRep* rep = make(pattern, Preview(Item()->IsPanelSizeImages()));
   if (!rep) {
     ZYNQRL_ASSERT_POINTER();
     bag->Destroy();
@@ -177,24 +173,28 @@ void ZYNEQrlPatternVisuProxyULMBaseUI::DrawDotting(const ZYNDottingPattern& patt
   Finish(bag, image);
 }
 
+void ZYNEQrlPatternVisuProxyULMBaseUI::DrawDotting(const ZYNDottingPattern& pattern, ZYNPixelImage** image) {
+  DrawOne(
+      [](const void* p, const Preview& preview) -> ZYN2DRep* {
+        const auto& dots = *static_cast<const ZYNDottingPattern*>(p);
+        ZYNGraphicAttributeSet attributes;
+        attributes.SetColor(ColorIndex(dots.color));
+        double pitch = dots.pitch;
+        if (!preview.panelSize) pitch = std::clamp(pitch, 4.0, 12.0);
+        return ZYNDrwDottingRep::CreateRep(preview.points, 4, attributes, 0.0, pitch, dots.staggered, 0, 5, nullptr);
+      },
+      &pattern, image);
+}
+
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawColoring(const ZYNColoringPattern& pattern, ZYNPixelImage** image) {
-  auto* bag = ZYN2DBagRep::CreateRep();
-  if (!bag) {
-    ZYNQRL_ASSERT_POINTER();
-    return;
-  }
-  const Preview preview(Item()->IsPanelSizeImages());
-  ZYNGraphicAttributeSet attributes;
-  attributes.SetColor(kOwnColorIndex);
-  attributes.SetColorRGBA(pattern.color);
-  auto* rep = ZYNDrwColoringRep::CreateRep(preview.points, 4, attributes, 0, -1, 1, 1);
-  if (!rep) {
-    ZYNQRL_ASSERT_POINTER();
-    bag->Destroy();
-    return;
-  }
-  bag->AddChild(*rep);
-  Finish(bag, image);
+  DrawOne(
+      [](const void* p, const Preview& preview) -> ZYN2DRep* {
+        ZYNGraphicAttributeSet attributes;
+        attributes.SetColor(kOwnColorIndex);
+        attributes.SetColorRGBA(static_cast<const ZYNColoringPattern*>(p)->color);
+        return ZYNDrwColoringRep::CreateRep(preview.points, 4, attributes, 0, -1, 1, 1);
+      },
+      &pattern, image);
 }
 
 void ZYNEQrlPatternVisuProxyULMBaseUI::DrawMotif(const ZYNMotifPattern& pattern, ZYNPixelImage** image) {
