@@ -2,6 +2,8 @@
 // component object alive.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "SimJournal.h"
 #include "SimObject.h"
 #include "SimReset.h"
@@ -29,6 +31,13 @@ class LiveObjectCheck : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Nothing made while the libraries load may stay alive: the host counts
+  // such an object as a leak at its exit.
+  sim::Reset();
+  if (const long live = sim::LiveObjects(); live != 0) {
+    std::fprintf(stderr, "%ld component object(s) alive before the first test\n", live);
+    return 1;
+  }
   ::testing::UnitTest::GetInstance()->listeners().Append(new LiveObjectCheck());
   return RUN_ALL_TESTS();
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 namespace {
-const sim::dimmenu::ServicesAnswers kDefaults;
+// Plain values: a component object made at load would outlive every check
+// of live objects.
+const sim::dimmenu::ServicesValues kDefaults;
 
 struct Modes {
   ZYNDrwDimType type;
@@ -31,7 +33,7 @@ const Modes& ModesOfType(ZYNDrwDimType type) {
   return kModes[std::size(kModes) - 1];
 }
 
-const sim::dimmenu::ServicesAnswers& AnswersOf(ZYNIDrwDimDimension* dimension) {
+const sim::dimmenu::ServicesValues& AnswersOf(ZYNIDrwDimDimension* dimension) {
   const sim::dimmenu::ServicesAnswers* answers = sim::dimmenu::ServicesOf(dimension);
   return answers ? *answers : kDefaults;
 }

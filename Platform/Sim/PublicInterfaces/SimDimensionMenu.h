@@ -34,11 +34,11 @@ class ModelFacet : public ZYNIDrwDimDimensionMdl {
   HRESULT modesAnswer = S_OK;  // a failure leaves the outputs untouched
 };
 
-// Answers no interface: the dimension services read it. A dimension without
-// it is not swappable, of radius kind 0, has no possible modes, no partial
-// length to invert, and is a length, angle or radius dimension by its type.
-class ServicesAnswers : public ZYNBaseUnknown {
- public:
+// What the dimension services answer about a dimension. A dimension without
+// answers is not swappable, of radius kind 0, has no possible modes, no
+// partial length to invert, and is a length, angle or radius dimension by
+// its type.
+struct ServicesValues {
   HRESULT swap = S_FALSE;
   ZYNAnn2DType radiusType = 0;
   HRESULT radiusTypeAnswer = S_OK;
@@ -50,6 +50,11 @@ class ServicesAnswers : public ZYNBaseUnknown {
   bool modesByType = false;
   HRESULT invertPartial = S_FALSE;
   std::optional<int> lengthOrAngleOrRadius;
+};
+
+// Answers no interface: the dimension services read it.
+class ServicesAnswers : public ZYNBaseUnknown, public ServicesValues {
+ public:
   // How many times the possible modes were asked for.
   int modeQueries = 0;
 };
