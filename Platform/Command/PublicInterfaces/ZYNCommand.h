@@ -42,6 +42,9 @@ class ZYNCommand : public ZYNBaseUnknown {
   // Delivers the notification to `receiver`: the first command from the
   // receiver up its fathers that has a matching callback runs it.
   void SendNotification(ZYNCommand* receiver, ZYNNotification* notification);
+  // The object of the named class that a notification of this command
+  // carries (no reference added), or null.
+  ZYNBaseUnknown* SendObject(const char* className, ZYNNotification* notification) const;
 
   // Asks the platform to destroy the command at the next occasion.
   virtual void RequestDelayedDestruction();

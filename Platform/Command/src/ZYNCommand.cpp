@@ -103,6 +103,11 @@ void ZYNCommand::SendNotification(ZYNCommand* receiver, ZYNNotification* notific
     if (c->Handle(this, notification)) return;
 }
 
+// A notification here carries itself.
+ZYNBaseUnknown* ZYNCommand::SendObject(const char* className, ZYNNotification* notification) const {
+  return className && notification && notification->IsAKindOf(className) ? notification : nullptr;
+}
+
 void ZYNCommand::RequestDelayedDestruction() {
   if (_destructionRequested) return;
   _destructionRequested = true;

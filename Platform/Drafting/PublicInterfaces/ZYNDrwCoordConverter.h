@@ -6,6 +6,9 @@
 
 #include "ZYNBaseUnknown.h"
 #include "ZYNMathPlane.h"
+#include "ZYNMathVector2D.h"
+
+class ZYN3x3Matrix;
 
 class ZYNDrwCoordConverter {
  public:
@@ -24,6 +27,11 @@ class ZYNDrwCoordConverter {
   HRESULT ViewToSheet(const ZYNMathPoint2D& view, ZYNMathPoint2D& sheet) const;
   // The inverse of ViewToSheet; E_FAIL for a view of scale 0.
   HRESULT SheetToView(const ZYNMathPoint2D& sheet, ZYNMathPoint2D& view) const;
+  // A vector is turned and scaled only; E_FAIL as for a point.
+  HRESULT SheetToView(const ZYNMathVector2D& sheet, ZYNMathVector2D& view) const;
+  // The matrix of ViewToSheet, a new reference the caller releases; null
+  // without a base view or for a placement that is not finite.
+  ZYN3x3Matrix* GetViewToSheetMatrix() const;
   HRESULT ViewToSpace(const ZYNMathPoint2D& view, ZYNMathPoint& space) const;
   HRESULT SpaceToView(const ZYNMathPoint& space, ZYNMathPoint2D& view) const;
 

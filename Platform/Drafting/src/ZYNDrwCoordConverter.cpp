@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ZYN3x3Matrix.h"
 #include "ZYNIDftViewPositioning.h"
 #include "ZYNISketch.h"
 
@@ -48,6 +49,26 @@ HRESULT ZYNDrwCoordConverter::SheetToView(const ZYNMathPoint2D& sheet, ZYNMathPo
   double dy = (sheet.y - _origin.y) / _scale;
   view = ZYNMathPoint2D(c * dx + s * dy, -s * dx + c * dy);
   return S_OK;
+}
+
+HRESULT ZYNDrwCoordConverter::SheetToView(const ZYNMathVector2D& sheet, ZYNMathVector2D& view) const {
+  if (!_baseView || !(_scale != 0) || !std::isfinite(_scale)) return E_FAIL;
+  double c = std::cos(_angle);
+  double s = std::sin(_angle);
+  double dx = sheet.GetX() / _scale;
+  double dy = sheet.GetY() / _scale;
+  view = ZYNMathVector2D(c * dx + s * dy, -s * dx + c * dy);
+  return S_OK;
+}
+
+ZYN3x3Matrix* ZYNDrwCoordConverter::GetViewToSheetMatrix() const {
+  if (!_baseView || !std::isfinite(_angle) || !std::isfinite(_scale) || !std::isfinite(_origin.x) ||
+      !std::isfinite(_origin.y))
+    return nullptr;
+  double c = _scale * std::cos(_angle);
+  double s = _scale * std::sin(_angle);
+  return new ZYN3x3Matrix(static_cast<float>(c), static_cast<float>(-s), static_cast<float>(s), static_cast<float>(c),
+                          static_cast<float>(_origin.x), static_cast<float>(_origin.y));
 }
 
 HRESULT ZYNDrwCoordConverter::ViewToSpace(const ZYNMathPoint2D& view, ZYNMathPoint& space) const {

@@ -14,6 +14,15 @@ class ZYNMathTransformation2D {
   // With type ZYNMathRotation2D: the rotation by `angle` radians,
   // counterclockwise, about `centre`. Any other type gives the identity.
   ZYNMathTransformation2D(double angle, const ZYNMathPoint2D& centre, int type);
+  // The linear part row by row (a, b, c, d) and the vector.
+  ZYNMathTransformation2D(const double linear[4], const ZYNMathVector2D& vector);
+
+  // The linear part row by row (a, b, c, d).
+  void GetCoef(double linear[4]) const;
+  ZYNMathVector2D GetVector() const { return ZYNMathVector2D(_tx, _ty); }
+  // The composition: `other` first, then this one.
+  ZYNMathTransformation2D operator*(const ZYNMathTransformation2D& other) const;
+  bool operator==(const ZYNMathTransformation2D&) const = default;
 
   ZYNMathPoint2D operator*(const ZYNMathPoint2D& point) const;
   // Vectors are turned only: the centre does not move them.

@@ -21,3 +21,24 @@ ZYNMathPoint2D ZYNMathTransformation2D::operator*(const ZYNMathPoint2D& p) const
 ZYNMathVector2D ZYNMathTransformation2D::operator*(const ZYNMathVector2D& v) const {
   return ZYNMathVector2D(_a * v.GetX() + _b * v.GetY(), _c * v.GetX() + _d * v.GetY());
 }
+
+ZYNMathTransformation2D::ZYNMathTransformation2D(const double linear[4], const ZYNMathVector2D& vector)
+    : _a(linear[0]), _b(linear[1]), _c(linear[2]), _d(linear[3]), _tx(vector.GetX()), _ty(vector.GetY()) {}
+
+void ZYNMathTransformation2D::GetCoef(double linear[4]) const {
+  linear[0] = _a;
+  linear[1] = _b;
+  linear[2] = _c;
+  linear[3] = _d;
+}
+
+ZYNMathTransformation2D ZYNMathTransformation2D::operator*(const ZYNMathTransformation2D& o) const {
+  ZYNMathTransformation2D t;
+  t._a = _a * o._a + _b * o._c;
+  t._b = _a * o._b + _b * o._d;
+  t._c = _c * o._a + _d * o._c;
+  t._d = _c * o._b + _d * o._d;
+  t._tx = _a * o._tx + _b * o._ty + _tx;
+  t._ty = _c * o._tx + _d * o._ty + _ty;
+  return t;
+}
