@@ -14,6 +14,8 @@ extern const IID IID_ZYNIDrwViewEditProperties;
 class ZYNIDrwViewEditProperties : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIDrwViewEditProperties, ZYNBaseUnknown)
  public:
+  ZYNIDrwViewEditProperties();
+  ZYNIDrwViewEditProperties(const ZYNIDrwViewEditProperties& other);
   // The object can be edited by the page.
   virtual unsigned char IsValid() = 0;
   // The page shows the angle, scale and ratio group.

@@ -1,5 +1,6 @@
 // The hook and property interfaces that other libraries implement: their
 // identifiers, their declaration at load and queries through their handles.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,6 +212,33 @@ TEST(HookInterfaces, HandlesQueryByTheIdentifier) {
   EXPECT_FALSE(ZYNIDbcCalloutManipulatable_var(other));
   EXPECT_FALSE(ZYNIDbsLiveUIActivate_var(other));
   EXPECT_EQ(view->GetRefCount(), 1u);  // the handles gave their references back
+}
+
+}  // namespace
+
+namespace {
+
+// Implementations in other libraries are built on the library's own
+// constructors of the view property interface: a copy is a new object.
+TEST(HookInterfaces, ViewEditPropertiesConstructorsAreTheLibrarysAndACopyIsANewObject) {
+  void* library = dlopen("libZYNQuarlin.so", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  EXPECT_NE(dlsym(library, "_ZN25ZYNIDrwViewEditPropertiesC2Ev"), nullptr);
+  EXPECT_NE(dlsym(library, "_ZN25ZYNIDrwViewEditPropertiesC2ERKS_"), nullptr);
+  dlclose(library);
+
+  sim::Ref<ViewEditProperties> original = sim::Ref<ViewEditProperties>::Adopt(new ViewEditProperties);
+  original->AddRef();
+  const long live = ZYNBaseUnknown::LiveObjects();
+  sim::Ref<ViewEditProperties> copy = sim::Ref<ViewEditProperties>::Adopt(new ViewEditProperties(*original));
+  EXPECT_EQ(ZYNBaseUnknown::LiveObjects(), live + 1);
+  EXPECT_EQ(copy->GetRefCount(), 1u);
+  EXPECT_EQ(original->GetRefCount(), 2u);  // the handle and the extra reference: copying took none
+  original->Release();
+  EXPECT_FALSE(copy->IsEqual(original.get()));
+  double angle = 0;
+  EXPECT_EQ(copy->GetAngle(angle), S_OK);
+  EXPECT_EQ(angle, 30);
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ ZYN4x4Matrix::ZYN4x4Matrix(const ZYNMathVector& first, const ZYNMathVector& seco
          {first.z, second.z, third.z, translation.z},
          {0, 0, 0, 1}} {}
 
+void ZYN4x4Matrix::SetComponents(const float first[3], const float second[3], const float third[3],
+                                 const float point[3]) {
+  for (int r = 0; r < 3; ++r) {
+    _m[r][0] = first[r];
+    _m[r][1] = second[r];
+    _m[r][2] = third[r];
+    _m[r][3] = point[r];
+  }
+}
+
 HRESULT ZYNMathTransformation::SetTransformation(const ZYNMathAxis& from, const ZYNMathAxis& to) {
   // Coordinates in `from` -> space is F (columns the directions) plus the
   // origin; the transformation is To o From^-1.

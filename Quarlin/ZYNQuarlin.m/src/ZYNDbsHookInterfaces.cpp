@@ -17,6 +17,10 @@ const IID IID_ZYNIDbcCalloutManipulatable = {
 const IID IID_ZYNIDbsLiveUIActivate = {0x8EEC94DF, 0x5368, 0x4C81, {0xB8, 0xE5, 0x5B, 0xC6, 0x9C, 0x94, 0x7E, 0x1A}};
 
 ZYNQRL_DECLARE_INTERFACE(ZYNIDrwViewEditProperties)
+
+// Out of line so that other libraries' implementations use these.
+ZYNIDrwViewEditProperties::ZYNIDrwViewEditProperties() : ZYNBaseUnknown() {}
+ZYNIDrwViewEditProperties::ZYNIDrwViewEditProperties(const ZYNIDrwViewEditProperties& other) : ZYNBaseUnknown(other) {}
 ZYNQRL_DECLARE_INTERFACE(ZYNIDrwVisuEditProperties)
 ZYNQRL_DECLARE_INTERFACE(ZYNI2DLChangeViewSupport)
 ZYNQRL_DECLARE_INTERFACE(ZYNIDbcCalloutManipulatable)
