@@ -243,9 +243,9 @@ TEST_F(PatternPreview, NonePatternIsItsResourceWhateverTheSize) {
     EXPECT_EQ(image->GetWidth(), 16);
     EXPECT_EQ(image->GetHeight(), 16);
   }
-  // Without the resource: S_OK and no image.
+  // Without the resource: no image, and the answer says so.
   sim::visu::SetImageFolders({});
-  EXPECT_EQ(Preview(none), nullptr);
+  EXPECT_EQ(Preview(none, 0, E_FAIL), nullptr);
 }
 
 class MotifPreview : public PatternPreview {
@@ -310,11 +310,11 @@ TEST_F(PatternPreview, RefusedBagsRepsAndRasterisingGiveNoImage) {
   ZYNColoringPattern colour(80);
   colour.color = 0x123456FF;
 
-  // No bag: nothing drawn, S_OK, the hatching's own report.
+  // No bag: nothing drawn, E_FAIL, the hatching's own report.
   sim::visu::FailRepCreation(sim::visu::RepKind::Bag);
-  EXPECT_EQ(Preview(two), nullptr);
+  EXPECT_EQ(Preview(two, 0, E_FAIL), nullptr);
   EXPECT_EQ(zyntest::CountAssertions("", "Cannot Create BagRep"), 1);
-  EXPECT_EQ(Preview(colour), nullptr);
+  EXPECT_EQ(Preview(colour, 0, E_FAIL), nullptr);
   sim::Reset();
 
   // The second hatch line refused: the first is still drawn.
@@ -326,20 +326,31 @@ TEST_F(PatternPreview, RefusedBagsRepsAndRasterisingGiveNoImage) {
 
   // The colouring's rep refused: no image at all.
   sim::visu::FailRepCreation(sim::visu::RepKind::Coloring);
-  EXPECT_EQ(Preview(colour), nullptr);
+  EXPECT_EQ(Preview(colour, 0, E_FAIL), nullptr);
   sim::Reset();
 
   // Rasterising gives nothing: reported as a false condition.
   const int before = zyntest::FalseAssertions();
   sim::visu::FailRasterize(true);
-  EXPECT_EQ(Preview(colour), nullptr);
+  EXPECT_EQ(Preview(colour, 0, E_FAIL), nullptr);
   EXPECT_EQ(zyntest::FalseAssertions(), before + 1);
+  sim::visu::FailRasterize(false);
+
+  // A failure clears a pointer the caller had set.
+  sim::visu::FailRasterize(true);
+  auto* item = new ZYNQrlPatternVisuProxy(&colour, 0);
+  ZYNIULMBaseUI_var ui(static_cast<ZYNBaseUnknown*>(item));
+  item->Release();
+  ASSERT_TRUE(ui);
+  ZYNPixelImage* stale = half;  // an image of an earlier call, still owned by the test
+  EXPECT_EQ(ui->GetImage(&stale), E_FAIL);
+  EXPECT_EQ(stale, nullptr);
   sim::visu::FailRasterize(false);
 
   // A kind no preview knows.
   ZYNPatternVisu odd(3);
   odd.kind = PatternTypeAll;
-  EXPECT_EQ(Preview(odd), nullptr);
+  EXPECT_EQ(Preview(odd, 0, E_FAIL), nullptr);
   // A vector pattern's description is recorded, not drawn.
   ZYNVectorPattern vector(9);
   ZYNPixelImage* blank = Preview(vector);

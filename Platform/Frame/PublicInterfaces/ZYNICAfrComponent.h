@@ -7,6 +7,8 @@
 #include "ZYNBaseUnknown.h"
 #include "ZYNString.h"
 
+class ZYNVizViewer;
+
 extern const IID IID_ZYNICAfrComponent;
 
 class ZYNICAfrComponent : public ZYNBaseUnknown {
@@ -21,5 +23,7 @@ class ZYNICAfrComponent : public ZYNBaseUnknown {
   // The first child of that name, with a reference; E_FAIL, null, when there
   // is none.
   virtual HRESULT FindChild(ZYNBaseUnknown** child, const ZYNString& name) = 0;
+  // The viewer the component shows its contents in (null allowed).
+  virtual HRESULT SetViewer(ZYNVizViewer* viewer) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNICAfrComponent);

@@ -70,6 +70,9 @@ class Component : public ZYNICAfrComponent {
     return S_OK;
   }
 
+  // A bar shows nothing in a viewer.
+  HRESULT SetViewer(ZYNVizViewer*) override { return S_OK; }
+
   HRESULT FindChild(ZYNBaseUnknown** child, const ZYNString& childName) override {
     if (!child) return E_INVALIDARG;
     *child = nullptr;

@@ -16,8 +16,8 @@ class ZYNEQrlPatternVisuProxyULMBaseUI : public ZYNAdapterULMBaseUI {
   ZYNEQrlPatternVisuProxyULMBaseUI();
 
   HRESULT GetDescription(ZYNUnicodeString& description) override;
-  // The preview (a reference the caller owns); S_OK once the pattern was
-  // read, even when no image could be drawn (the pointer then untouched).
+  // The preview (a reference the caller owns); once the pattern was read,
+  // E_FAIL with the pointer null when no image could be made.
   HRESULT GetImage(ZYNPixelImage** image) override;
   HRESULT GetName(ZYNUnicodeString& name) override;
 

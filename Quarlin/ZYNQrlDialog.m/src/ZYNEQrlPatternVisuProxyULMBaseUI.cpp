@@ -92,6 +92,8 @@ HRESULT ZYNEQrlPatternVisuProxyULMBaseUI::GetImage(ZYNPixelImage** image) {
   }
   std::unique_ptr<ZYNPatternVisu> pattern(Pattern());
   if (!pattern) return E_UNEXPECTED;
+  // Callers read the pointer once the pattern was read: it never stays unset.
+  *image = nullptr;
   switch (pattern->kind) {
     case PatternTypeNone: {
       ZYNPixelImage* none = ZYNPixelImage::CreateFromFile(ZYNGetImagePathName("I_Z3K_PatternNone.png"), 0, 0);
@@ -105,7 +107,7 @@ HRESULT ZYNEQrlPatternVisuProxyULMBaseUI::GetImage(ZYNPixelImage** image) {
     case PatternTypeVector: DrawVector(static_cast<const ZYNVectorPattern&>(*pattern), image); break;
     default: break;
   }
-  return S_OK;
+  return *image ? S_OK : E_FAIL;
 }
 
 HRESULT ZYNEQrlPatternVisuProxyULMBaseUI::Rasterize(ZYN2DBagRep* bag, ZYNPixelImage** image) {
