@@ -10,6 +10,12 @@ class ZYNComboDashed : public ZYNDlgComboWidget {
   static constexpr int LineTypeCount = 8;
 
   ZYNComboDashed(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style = 0);
+  // With the toolkit's two further arguments (its option flags).
+  ZYNComboDashed(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style, int option1, int option2);
+
+  // Stand-in side: the two further arguments given (-1 without them).
+  int GetCreationOption1() const { return _option1; }
+  int GetCreationOption2() const { return _option2; }
 
   // Selects the line of that index; nothing for an index past the lines.
   void SetSelect(unsigned int index, int notify = 0);
@@ -21,4 +27,7 @@ class ZYNComboDashed : public ZYNDlgComboWidget {
 
  protected:
   ~ZYNComboDashed() override = default;
+
+ private:
+  int _option1 = -1, _option2 = -1;
 };

@@ -81,6 +81,11 @@ class ZYNDialog : public ZYNCommand {
 
   // Takes the control out of every tabulation line of this dialog.
   void RemoveAttachment(ZYNDialog* control);
+  // The toolkit's name for the same removal.
+  void ResetAttachment(ZYNDialog* control) { RemoveAttachment(control); }
+  // Puts `replacement` on every tabulation line of this dialog in the place
+  // of `control`, which leaves them.
+  void ReplaceKeepAttachments(ZYNDialog* control, ZYNDialog* replacement);
   // Puts the control back on every tabulation line that holds `previous`,
   // just after it; with no `previous` (or one on no line), at the head of
   // every line this dialog has.
@@ -95,6 +100,11 @@ class ZYNDialog : public ZYNCommand {
     _grid = {row, column, columns, rows, justification};
     _hasGrid = true;
   }
+  // Lets a column of this dialog's grid grow with the dialog (non-zero) or
+  // not.
+  void SetGridColumnResizable(int column, int resizable);
+  // Stand-in side: 0 for a column never made resizable.
+  int IsGridColumnResizable(int column) const;
   // Stand-in side: whether a cell was given, and which.
   bool HasGridConstraints() const { return _hasGrid; }
   const GridConstraints& GetGridConstraints() const { return _grid; }
@@ -135,6 +145,7 @@ class ZYNDialog : public ZYNCommand {
   ZYNString _icon;
   std::vector<ZYNDialog*> _children;
   std::vector<ZYNDlgAttachment> _attachments;
+  std::vector<int> _resizableColumns;
 
   void AddAttachment(bool vertical, int line, int kind, std::vector<ZYNDialog*> controls);
 };

@@ -11,6 +11,12 @@ ZYNComboColor::ZYNComboColor(ZYNDialog* parent, const ZYNString& name, ZYNDlgSty
   for (const Color& c : palette) AddColor(c);
 }
 
+ZYNComboColor::ZYNComboColor(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style, int red, int green, int blue,
+                             int option1, int option2, int option3)
+    : ZYNComboColor(parent, name, style) {
+  _arguments = {red, green, blue, option1, option2, option3};
+}
+
 void ZYNComboColor::AddColor(const Color& color) {
   _colors.push_back(color);
   // The line shows the components; the stand-in draws no swatch.

@@ -16,3 +16,9 @@ void ZYNComboDashed::SetSelect(unsigned int index, int notify) {
 int ZYNComboDashed::GetSelect() const { return GetCombo()->GetSelect(); }
 
 void ZYNComboDashed::AddOtherType(const ZYNString& name, int) { GetCombo()->SetLine(ZYNUnicodeString(name)); }
+
+ZYNComboDashed::ZYNComboDashed(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style, int option1, int option2)
+    : ZYNComboDashed(parent, name, style) {
+  _option1 = option1;
+  _option2 = option2;
+}

@@ -14,3 +14,9 @@ void ZYNComboWeight::SetSelect(unsigned int index, int notify) {
 }
 
 int ZYNComboWeight::GetSelect() const { return GetCombo()->GetSelect(); }
+
+ZYNComboWeight::ZYNComboWeight(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style, int option1, int option2)
+    : ZYNComboWeight(parent, name, style) {
+  _option1 = option1;
+  _option2 = option2;
+}

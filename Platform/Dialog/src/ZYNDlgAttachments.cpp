@@ -9,6 +9,27 @@ void ZYNDialog::RemoveAttachment(ZYNDialog* control) {
   for (ZYNDlgAttachment& a : _attachments) std::erase(a.controls, control);
 }
 
+void ZYNDialog::ReplaceKeepAttachments(ZYNDialog* control, ZYNDialog* replacement) {
+  if (!control || !replacement || control == replacement) return;
+  for (ZYNDlgAttachment& a : _attachments) {
+    if (std::find(a.controls.begin(), a.controls.end(), control) == a.controls.end()) continue;
+    std::erase(a.controls, replacement);
+    std::replace(a.controls.begin(), a.controls.end(), control, replacement);
+  }
+}
+
+void ZYNDialog::SetGridColumnResizable(int column, int resizable) {
+  if (column < 0) return;
+  if (resizable)
+    _resizableColumns.push_back(column);
+  else
+    std::erase(_resizableColumns, column);
+}
+
+int ZYNDialog::IsGridColumnResizable(int column) const {
+  return std::find(_resizableColumns.begin(), _resizableColumns.end(), column) != _resizableColumns.end() ? 1 : 0;
+}
+
 void ZYNDialog::InsertAttachmentAfter(ZYNDialog* previous, ZYNDialog* control) {
   if (!control) return;
   bool placed = false;
