@@ -13,7 +13,6 @@ ZYN_IMPLEMENT_CLASS(ZYN2DManipulator, ZYNMetaKind_Class, ZYNCommand::MetaObject(
 ZYN_IMPLEMENT_CLASS(ZYN2DIndication, ZYNMetaKind_Class, ZYNNotification::MetaObject(), "ZYN2DIndication", "Visu")
 ZYN_IMPLEMENT_CLASS(ZYNTransformation2DNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNTransformation2DNotification", "Visu")
-ZYN_IMPLEMENT_CLASS(ZYN3x3Matrix, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYN3x3Matrix", "Visu")
 
 ZYN2DManipulator::ZYN2DManipulator(ZYNCommand* father, const ZYNString& name, ZYN2DRep* rep, int firstStyle,
                                    int secondStyle)
@@ -27,13 +26,6 @@ ZYN2DManipulator::ZYN2DManipulator(ZYNCommand* father, const ZYNString& name, ZY
 ZYN2DManipulator::~ZYN2DManipulator() = default;
 ZYN2DIndication::~ZYN2DIndication() = default;
 ZYNTransformation2DNotification::~ZYNTransformation2DNotification() = default;
-
-ZYN3x3Matrix::ZYN3x3Matrix() : ZYN3x3Matrix(1, 0, 0, 1, 0, 0) {}
-
-ZYN3x3Matrix::ZYN3x3Matrix(float a, float b, float c, float d, float tx, float ty)
-    : _m{a, c, 0, 0, b, d, 0, 0, 0, 0, 1, 0, tx, ty, 0, 1} {}
-
-ZYN3x3Matrix::~ZYN3x3Matrix() = default;
 
 namespace sim::visu {
 namespace {
