@@ -1,4 +1,4 @@
-// The stand-in's pieces of a view drag: the editor dictionary, the matrix of
+// What the stand-in gives a view drag: the editor dictionary, the matrix of
 // a view's placement, 2D compositions and the manipulation adapter.
 #include <gtest/gtest.h>
 
