@@ -1,7 +1,9 @@
-// The stand-in's pieces of a view drag: the editor dictionary, the matrix of
+// What the stand-in gives a view drag: the editor dictionary, the matrix of
 // a view's placement, 2D compositions and the manipulation adapter.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <numbers>
 
 #include "SimCommand.h"
@@ -12,11 +14,50 @@
 #include "ZYN3x3Matrix.h"
 #include "ZYNDrwCoordConverter.h"
 #include "ZYNFrmEditor.h"
+#include "ZYNIInSelect.h"
 #include "ZYNQrlEditorDictionary.h"
 
 namespace {
 
 using sim::Ref;
+
+// Table index of a virtual operation, as the Itanium C++ ABI encodes a
+// pointer to a virtual member function (one plus the byte offset).
+template <class F>
+long TableIndex(F pointer) {
+  static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
+  std::ptrdiff_t words[2];
+  std::memcpy(words, &pointer, sizeof words);
+  if ((words[0] & 1) == 0) return -1;
+  return static_cast<long>((words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
+}
+
+class Probe : public ZYNBaseUnknown {
+ public:
+  virtual void First() {}
+};
+
+TEST(ViewDragSlots, OperationsSitInTheirOrder) {
+  long base = TableIndex(&Probe::First);
+  EXPECT_EQ(TableIndex(&ZYNIInSelect::StartInSelect) - base, 0);
+  EXPECT_EQ(TableIndex(&ZYNIInSelect::StartInSelectOfCurrentEditor) - base, 1);
+  EXPECT_EQ(TableIndex(&ZYNIInSelect::StopInSelect) - base, 2);
+  EXPECT_EQ(TableIndex(&ZYNIInSelect::StopInSelectOfCurrentEditor) - base, 3);
+
+  // The adapter's operations that a drag command overrides follow each other
+  // in this order.
+  const long adapter[] = {TableIndex(&ZYNSkuManipAdapter::StartSelectCmd),
+                          TableIndex(&ZYNSkuManipAdapter::ResetTransformation),
+                          TableIndex(&ZYNSkuManipAdapter::OnTransformationNotification),
+                          TableIndex(&ZYNSkuManipAdapter::OnIndicationNotification),
+                          TableIndex(&ZYNSkuManipAdapter::IsFirstSwitchOn),
+                          TableIndex(&ZYNSkuManipAdapter::IsSecondSwitchOn),
+                          TableIndex(&ZYNSkuManipAdapter::IsThirdSwitchOn),
+                          TableIndex(&ZYNSkuManipAdapter::IsLayoutView),
+                          TableIndex(&ZYNSkuManipAdapter::IsFourthSwitchOn),
+                          TableIndex(&ZYNSkuManipAdapter::GetViewToSheetTransformation)};
+  for (std::size_t i = 1; i < std::size(adapter); ++i) EXPECT_EQ(adapter[i], adapter[i - 1] + 1) << i;
+}
 
 class CountedValue : public ZYNQrlEditorDictionaryValue {
  public:
