@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SimImmersivePanels.h"
+#include "SimReset.h"
 #include "ZYNCAfrComponentServices.h"
 #include "ZYNIAfrULMImmersiveView.h"
 #include "ZYNIULMTreeViewFrame.h"
@@ -84,6 +85,19 @@ TEST_F(ImmersivePanels, ADeletedInstanceReactsNoMoreThoughItsFrameIsHeld) {
   EXPECT_FALSE(sim::panels::ClosePanel("One"));
   EXPECT_EQ(calls, 2);
   treeView->SetItems({});  // the item held the view: let both go
+}
+
+TEST_F(ImmersivePanels, InstancesLeftBehindGoAtReset) {
+  // One of them without a view, so without a frame either.
+  sim::panels::SetInstanceFailure("Bare", sim::panels::InstanceFailure::NoView);
+  ASSERT_EQ(Make("good.xml", "Panel", "Bare"), S_OK);
+  ASSERT_EQ(Make("good.xml", "Panel", "Full"), S_OK);
+  EXPECT_EQ(sim::panels::FrameOf("Bare"), nullptr);
+  EXPECT_NE(sim::panels::FrameOf("Full"), nullptr);
+  const long before = ZYNBaseUnknown::LiveObjects();
+  sim::Reset();
+  EXPECT_TRUE(sim::panels::Instances().empty());
+  EXPECT_LT(ZYNBaseUnknown::LiveObjects(), before);
 }
 
 }  // namespace

@@ -196,7 +196,8 @@ const bool g_reset = sim::RegisterReset(
     [] {
       std::vector<std::pair<std::string, ZYNICAfrComponent_var>> gone;
       gone.swap(State().instances);
-      for (auto& [name, component] : gone) static_cast<Component*>(component.get())->frame->Detach();
+      for (auto& [name, component] : gone)
+        if (TreeViewFrame* frame = static_cast<Component*>(component.get())->frame) frame->Detach();
       gone.clear();
       State() = PanelsState();
     },
