@@ -18,5 +18,14 @@ class ZYNIDibBansenOwner : public ZYNBaseUnknown {
   // whether that grid is active. Both must hold for the grid's menu items.
   virtual unsigned char IsGridDefined() = 0;
   virtual unsigned char IsGridActive() = 0;
+  // Puts the grid on another working support.
+  virtual HRESULT SetWorkingSupport(const ZYNBaseUnknown_var& support) = 0;
+  // Shows or hides the grid.
+  virtual HRESULT SetGridDisplay(bool displayed) = 0;
+  // Redraws the grid after changes to it.
+  virtual HRESULT RefreshGrid() = 0;
+  // Whether the grid carries properties of its own; without them it follows
+  // the user's grid options.
+  virtual unsigned char HasOwnGridProperties() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenOwner);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ZYNMathPlane.h"
+#include "ZYNUnicodeString.h"
 
 extern const IID IID_ZYNIDibBansenProperties;
 
@@ -27,5 +28,14 @@ class ZYNIDibBansenProperties : public ZYNBaseUnknown {
   virtual HRESULT SetGridSize(const ZYNMathPoint2D& corner1, const ZYNMathPoint2D& corner2) = 0;
   // Whether the grid takes its size from its owner automatically.
   virtual HRESULT GetAutomaticSize(unsigned char& automatic) = 0;
+  virtual HRESULT SetAutomaticSize(unsigned char automatic) = 0;
+  // The explicit extent of the grid: S_FALSE while it has none.
+  virtual HRESULT GetExplicitSize(ZYNMathPoint2D& corner1, ZYNMathPoint2D& corner2) = 0;
+  virtual HRESULT SetOverrun(double overrun) = 0;
+  // The labels' font and its size in millimetres.
+  virtual HRESULT GetFontName(ZYNUnicodeString& name) = 0;
+  virtual HRESULT SetFontName(const ZYNUnicodeString& name) = 0;
+  virtual HRESULT GetFontSize(double& size) = 0;
+  virtual HRESULT SetFontSize(double size) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDibBansenProperties);

@@ -167,6 +167,16 @@ class BansenOwnerFacet : public ZYNIDibBansenOwner {
   unsigned char IsGridDefined() override { return defined ? 1 : 0; }
   unsigned char IsGridActive() override { return active ? 1 : 0; }
   bool defined = true, active = true;
+  // A failing answer changes nothing; each change is logged in `writes`
+  // ("support", "display=1", "refresh").
+  HRESULT SetWorkingSupport(const ZYNBaseUnknown_var& supportIn) override;
+  HRESULT supportWriteAnswer = S_OK;
+  HRESULT SetGridDisplay(bool displayedIn) override;
+  HRESULT displayWriteAnswer = S_OK;
+  HRESULT RefreshGrid() override;
+  unsigned char HasOwnGridProperties() override { return ownProperties ? 1 : 0; }
+  bool ownProperties = true;
+  std::vector<std::string> writes;
 };
 
 }  // namespace sim::drafting

@@ -103,8 +103,27 @@ class BansenPropertiesFacet : public ZYNIDibBansenProperties {
   int positionReference = 0;
   HRESULT referenceReadAnswer = S_OK;   // a failure leaves the output untouched
   HRESULT referenceWriteAnswer = S_OK;  // a failure writes nothing
+  // A failing answer of these leaves the output untouched or writes nothing.
+  HRESULT SetAutomaticSize(unsigned char automaticIn) override;
+  HRESULT automaticSizeWriteAnswer = S_OK;
+  HRESULT GetExplicitSize(ZYNMathPoint2D& corner1Out, ZYNMathPoint2D& corner2Out) override;
+  bool explicitSize = false;  // S_FALSE without one
+  HRESULT SetOverrun(double overrunIn) override;
+  HRESULT overrunReadAnswer = S_OK;
+  HRESULT overrunWriteAnswer = S_OK;
+  HRESULT GetFontName(ZYNUnicodeString& nameOut) override;
+  HRESULT SetFontName(const ZYNUnicodeString& nameIn) override;
+  ZYNUnicodeString fontName = "SSS1";
+  HRESULT fontNameReadAnswer = S_OK;
+  HRESULT fontNameWriteAnswer = S_OK;
+  HRESULT GetFontSize(double& sizeOut) override;
+  HRESULT SetFontSize(double sizeIn) override;
+  double fontSize = 3.5;
+  HRESULT fontSizeReadAnswer = S_OK;
+  HRESULT fontSizeWriteAnswer = S_OK;
   // Every write, in order: "horizontal=2", "vertical=0", "reference=1",
-  // "size=(x1,y1)-(x2,y2)".
+  // "size=(x1,y1)-(x2,y2)", "automatic=0", "overrun=2.5", "font=SSS2",
+  // "fontSize=5".
   std::vector<std::string> writes;
 };
 

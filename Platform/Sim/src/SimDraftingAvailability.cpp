@@ -141,4 +141,23 @@ HRESULT BansenOwnerFacet::GetPlane(ZYNMathPlane& planeOut) {
   return planeAnswer;
 }
 
+HRESULT BansenOwnerFacet::SetWorkingSupport(const ZYNBaseUnknown_var& supportIn) {
+  if (FAILED(supportWriteAnswer)) return supportWriteAnswer;
+  support = supportIn.get();
+  writes.push_back("support");
+  return S_OK;
+}
+
+HRESULT BansenOwnerFacet::SetGridDisplay(bool displayedIn) {
+  if (FAILED(displayWriteAnswer)) return displayWriteAnswer;
+  displayed = displayedIn;
+  writes.push_back(displayedIn ? "display=1" : "display=0");
+  return S_OK;
+}
+
+HRESULT BansenOwnerFacet::RefreshGrid() {
+  writes.push_back("refresh");
+  return S_OK;
+}
+
 }  // namespace sim::drafting

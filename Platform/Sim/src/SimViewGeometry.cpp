@@ -53,8 +53,57 @@ HRESULT BansenPropertiesFacet::GetGridSize(ZYNMathPoint2D& corner1Out, ZYNMathPo
   return S_OK;
 }
 
+namespace {
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+}  // namespace
+
 HRESULT BansenPropertiesFacet::GetOverrun(double& overrunOut) {
+  if (FAILED(overrunReadAnswer)) return overrunReadAnswer;
   overrunOut = overrun;
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetOverrun(double overrunIn) {
+  if (FAILED(overrunWriteAnswer)) return overrunWriteAnswer;
+  overrun = overrunIn;
+  writes.push_back("overrun=" + Number(overrunIn));
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetAutomaticSize(unsigned char automaticIn) {
+  if (FAILED(automaticSizeWriteAnswer)) return automaticSizeWriteAnswer;
+  automaticSize = automaticIn != 0;
+  writes.push_back(automaticSize ? "automatic=1" : "automatic=0");
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::GetExplicitSize(ZYNMathPoint2D& corner1Out, ZYNMathPoint2D& corner2Out) {
+  if (!explicitSize) return S_FALSE;
+  corner1Out = corner1;
+  corner2Out = corner2;
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::GetFontName(ZYNUnicodeString& nameOut) {
+  if (FAILED(fontNameReadAnswer)) return fontNameReadAnswer;
+  nameOut = fontName;
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetFontName(const ZYNUnicodeString& nameIn) {
+  if (FAILED(fontNameWriteAnswer)) return fontNameWriteAnswer;
+  fontName = nameIn;
+  writes.push_back("font=" + nameIn.ToUTF8());
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::GetFontSize(double& sizeOut) {
+  if (FAILED(fontSizeReadAnswer)) return fontSizeReadAnswer;
+  sizeOut = fontSize;
+  return S_OK;
+}
+HRESULT BansenPropertiesFacet::SetFontSize(double sizeIn) {
+  if (FAILED(fontSizeWriteAnswer)) return fontSizeWriteAnswer;
+  fontSize = sizeIn;
+  writes.push_back("fontSize=" + Number(sizeIn));
   return S_OK;
 }
 
