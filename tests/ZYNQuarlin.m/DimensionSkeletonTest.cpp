@@ -401,7 +401,7 @@ TEST_F(DimensionSkeletonTest, FunnelsGoToTheLinesTheSideNamesAndACumulatedDimens
       EXPECT_EQ(line->_funnelData->width, 4.5);
     }
     // Switched off: both lines lose their funnel.
-    object->Get<sim::dims::DimensionFacet>()->extensionLine->Get<sim::dims::ExtensionLineLinearFacet>()->on = false;
+    object->Get<sim::dims::DimensionFacet>()->extensionLine->Get<sim::dims::ExtensionLineFacet>()->funnelOn = false;
     ASSERT_EQ(skeleton.SetFunnelData(dimension), S_OK);
     EXPECT_EQ(skeleton._firstLdr->_funnelData, nullptr);
     EXPECT_EQ(skeleton._secondLdr->_funnelData, nullptr);

@@ -33,5 +33,8 @@ class ZYNIDrwDimExtensionLine : public ZYNBaseUnknown {
   // 19: whether the extension lines are drawn as a funnel (0 or 1); the
   // dimension menus read the same answer as the interruption of the dimension.
   virtual unsigned char IsFunnelOn() = 0;
+  // Non-zero when the dimension may not have a funnel. No caller fixes its
+  // position: it follows the numbered ones.
+  virtual unsigned char IsFunnelForbidden() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimExtensionLine);

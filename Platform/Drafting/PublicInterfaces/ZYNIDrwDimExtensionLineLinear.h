@@ -13,5 +13,7 @@ class ZYNIDrwDimExtensionLineLinear : public ZYNBaseUnknown {
   virtual HRESULT GetFunnel(ZYNBaseUnknown_var& funnel) = 0;
   // Non-zero when the funnel is drawn.
   virtual unsigned char IsFunnelOn() = 0;
+  // 0 switches the funnel off, anything else on.
+  virtual HRESULT SetFunnelOn(int on) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimExtensionLineLinear);

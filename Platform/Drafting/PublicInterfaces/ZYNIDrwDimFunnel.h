@@ -6,8 +6,7 @@
 
 extern const IID IID_ZYNIDrwDimFunnel;
 
-// Operations keep the platform's order; the setters that follow them are not
-// served by this stand-in.
+// Operations keep the platform's order.
 class ZYNIDrwDimFunnel : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIDrwDimFunnel, ZYNBaseUnknown)
  public:
@@ -17,5 +16,10 @@ class ZYNIDrwDimFunnel : public ZYNBaseUnknown {
   virtual HRESULT GetMode(int& mode) = 0;
   // 0 on the first extension line, 1 on the second, 2 on both.
   virtual HRESULT GetSide(int& side) = 0;
+  virtual HRESULT SetAngle(double angle) = 0;
+  virtual HRESULT SetHeight(double height) = 0;
+  virtual HRESULT SetWidth(double width) = 0;
+  virtual HRESULT SetMode(int mode) = 0;
+  virtual HRESULT SetSide(int side) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimFunnel);

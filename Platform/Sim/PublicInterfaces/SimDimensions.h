@@ -38,8 +38,11 @@ class ExtensionLineFacet : public ZYNIDrwDimExtensionLine {
  public:
   void GetPoints(double (&first)[2], double (&second)[2], double (&third)[2]) override;
   unsigned char IsFunnelOn() override { return funnelOn ? 1 : 0; }
+  unsigned char IsFunnelForbidden() override { return funnelForbidden ? 1 : 0; }
   std::array<Point, 3> points{};
+  // Also what the linear form's IsFunnelOn answers and SetFunnelOn writes.
   bool funnelOn = false;
+  bool funnelForbidden = false;
 };
 
 class DimensionLineFacet : public ZYNIDrwDimDimensionLine {

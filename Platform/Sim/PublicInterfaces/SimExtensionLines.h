@@ -23,12 +23,20 @@ class FunnelFacet : public ZYNIDrwDimFunnel {
   HRESULT GetWidth(double& out) override { return Give(width, out); }
   HRESULT GetMode(int& out) override { return Give(mode, out); }
   HRESULT GetSide(int& out) override { return Give(side, out); }
+  HRESULT SetAngle(double value) override { return Take(angle, value); }
+  HRESULT SetHeight(double value) override { return Take(height, value); }
+  HRESULT SetWidth(double value) override { return Take(width, value); }
+  HRESULT SetMode(int value) override { return Take(mode, value); }
+  HRESULT SetSide(int value) override { return Take(side, value); }
   double angle = 0;
   double height = 0;
   double width = 0;
   int mode = 0;
   int side = 0;
-  HRESULT answer = S_OK;  // a failure gives nothing
+  HRESULT answer = S_OK;     // a failure gives nothing
+  HRESULT setAnswer = S_OK;  // a failure writes nothing
+  // Setter calls that wrote, whatever the value.
+  int writes = 0;
 
  private:
   template <class T>
@@ -36,15 +44,28 @@ class FunnelFacet : public ZYNIDrwDimFunnel {
     if (SUCCEEDED(answer)) out = value;
     return answer;
   }
+  template <class T>
+  HRESULT Take(T& field, T value) {
+    if (FAILED(setAnswer)) return setAnswer;
+    field = value;
+    ++writes;
+    return setAnswer;
+  }
 };
 
 // A null funnel stands for a linear extension line without a funnel object.
+// Whether the funnel is on is the extension line's own datum
+// (ExtensionLineFacet::funnelOn); without that facet it reads off and cannot
+// be switched.
 class ExtensionLineLinearFacet : public ZYNIDrwDimExtensionLineLinear {
  public:
   HRESULT GetFunnel(ZYNBaseUnknown_var& out) override { return DimensionFacet::Give(funnel, out); }
-  unsigned char IsFunnelOn() override { return on ? 1 : 0; }
+  unsigned char IsFunnelOn() override;
+  HRESULT SetFunnelOn(int on) override;
   Ref<Object> funnel;
-  bool on = false;
+  HRESULT setAnswer = S_OK;  // a failure switches nothing
+  // SetFunnelOn calls that switched, whatever the value.
+  int switches = 0;
 };
 
 class AnnDimLineFacet : public ZYNIAnnDimLine {

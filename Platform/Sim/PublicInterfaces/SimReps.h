@@ -6,7 +6,7 @@
 
 namespace sim::visu {
 
-enum class RepKind { Line, Bag, Point, Text, Hatching, Dotting, Coloring, ImagePixel, ImageVector };
+enum class RepKind { Line, Bag, Point, Text, Hatching, Dotting, Coloring, ImagePixel, ImageVector, Custom, Arc };
 
 // Representations created and not yet destroyed.
 long LiveReps();

@@ -17,11 +17,27 @@ HRESULT AnnDimensionFacet::GetDimensionLine(ZYNBaseUnknown*& out) {
   return S_OK;
 }
 
+unsigned char ExtensionLineLinearFacet::IsFunnelOn() {
+  Object* owner = OwnerOf(this);
+  auto* line = owner ? owner->Get<ExtensionLineFacet>() : nullptr;
+  return line && line->funnelOn ? 1 : 0;
+}
+
+HRESULT ExtensionLineLinearFacet::SetFunnelOn(int on) {
+  Object* owner = OwnerOf(this);
+  auto* line = owner ? owner->Get<ExtensionLineFacet>() : nullptr;
+  if (!line) return E_FAIL;
+  if (FAILED(setAnswer)) return setAnswer;
+  line->funnelOn = on != 0;
+  ++switches;
+  return S_OK;
+}
+
 FunnelFacet& SetFunnel(Object& dimension, bool on, int side, int mode, double width) {
   Object* extensionLine = dimension.Get<DimensionFacet>()->extensionLine.get();
   auto* linear = extensionLine->Get<ExtensionLineLinearFacet>();
   if (!linear) linear = extensionLine->Add<ExtensionLineLinearFacet>();
-  linear->on = on;
+  if (auto* line = extensionLine->Get<ExtensionLineFacet>()) line->funnelOn = on;
   linear->funnel = Object::Make("DrwDimFunnel");
   auto* funnel = linear->funnel->Add<FunnelFacet>();
   funnel->side = side;

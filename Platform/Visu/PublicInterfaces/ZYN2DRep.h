@@ -16,6 +16,9 @@ class ZYN2DRep {
 
   void SetGraphicAttributeSet(const ZYNGraphicAttributeSet& attributes) { _attributes = attributes; }
   const ZYNGraphicAttributeSet& GetGraphicAttributeSet() const { return _attributes; }
+  // The line thickness, by the platform's thickness index (in the attribute
+  // set the representation draws with).
+  void SetThickness(int thickness) { _attributes.SetThickness(thickness); }
   // What the representation covers, in model coordinates (empty: nothing).
   virtual ZYN2DBoundingBox GetBoundingBox() const = 0;
 

@@ -4,7 +4,9 @@
 
 #include "SimReps.h"
 #include "SimReset.h"
+#include "ZYN2DArcCircleRep.h"
 #include "ZYN2DBagRep.h"
+#include "ZYN2DCustomRep.h"
 #include "ZYN2DImagePixelRep.h"
 #include "ZYN2DImageVectorRep.h"
 #include "ZYN2DLineRep.h"
@@ -20,7 +22,7 @@
 namespace {
 long g_live = 0;
 // Creations each kind still allows; negative: no limit.
-std::array<int, 9> g_budget = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+std::array<int, 11> g_budget = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 std::map<int, int> g_priorities;
 const bool g_reset = sim::RegisterReset([] {
   g_budget.fill(-1);
@@ -104,10 +106,9 @@ ZYN2DBoundingBox ZYNDrwFillRep::GetBoundingBox() const {
 }
 
 ZYNDrwHatchingRep* ZYNDrwHatchingRep::CreateRep(const float* points, int pointCount,
-                                                const ZYNGraphicAttributeSet& attributes, int singleLine,
-                                                double angle, double pitch, double offset, int patternType,
-                                                int number, ZYNBaseUnknown*, const ZYNUnicodeString& text,
-                                                double factor) {
+                                                const ZYNGraphicAttributeSet& attributes, int singleLine, double angle,
+                                                double pitch, double offset, int patternType, int number,
+                                                ZYNBaseUnknown*, const ZYNUnicodeString& text, double factor) {
   if (!MayCreate(sim::visu::RepKind::Hatching)) return nullptr;
   return new ZYNDrwHatchingRep(points, pointCount, attributes, singleLine, angle, pitch, offset, patternType, number,
                                text, factor);
@@ -136,8 +137,8 @@ ZYNDrwDottingRep::ZYNDrwDottingRep(const float* points, int pointCount, const ZY
     : ZYNDrwFillRep(points, pointCount, attributes), offset(o), pitch(p), staggered(s), patternType(type), number(n) {}
 
 ZYNDrwColoringRep* ZYNDrwColoringRep::CreateRep(const float* points, int pointCount,
-                                                const ZYNGraphicAttributeSet& attributes, int patternType, int a,
-                                                int b, int c) {
+                                                const ZYNGraphicAttributeSet& attributes, int patternType, int a, int b,
+                                                int c) {
   if (!MayCreate(sim::visu::RepKind::Coloring)) return nullptr;
   return new ZYNDrwColoringRep(points, pointCount, attributes, patternType, a, b, c);
 }
@@ -145,11 +146,11 @@ ZYNDrwColoringRep::ZYNDrwColoringRep(const float* points, int pointCount, const 
                                      int type, int a, int b, int c)
     : ZYNDrwFillRep(points, pointCount, attributes), patternType(type), first(a), second(b), third(c) {}
 
-ZYN2DImagePixelRep* ZYN2DImagePixelRep::CreateRep(const float (&origin)[2], ZYNPixelImage* image, int, int, int,
-                                                  int) {
+ZYN2DImagePixelRep* ZYN2DImagePixelRep::CreateRep(const float (&origin)[2], ZYNPixelImage* image, int, int, int, int) {
   return MayCreate(sim::visu::RepKind::ImagePixel) ? new ZYN2DImagePixelRep(origin, image) : nullptr;
 }
-ZYN2DImagePixelRep::ZYN2DImagePixelRep(const float (&origin)[2], ZYNPixelImage* i) : x(origin[0]), y(origin[1]), image(i) {
+ZYN2DImagePixelRep::ZYN2DImagePixelRep(const float (&origin)[2], ZYNPixelImage* i)
+    : x(origin[0]), y(origin[1]), image(i) {
   if (image) image->AddRef();
 }
 ZYN2DImagePixelRep::~ZYN2DImagePixelRep() {
@@ -190,3 +191,25 @@ long LiveReps() { return g_live; }
 void FailRepCreation(RepKind kind, int successes) { g_budget[static_cast<std::size_t>(kind)] = std::max(successes, 0); }
 void SetVisualPriority(int visuObjectType, int priority) { g_priorities[visuObjectType] = priority; }
 }  // namespace sim::visu
+
+ZYN2DCustomRep* ZYN2DCustomRep::CreateRep() {
+  return MayCreate(sim::visu::RepKind::Custom) ? new ZYN2DCustomRep() : nullptr;
+}
+
+ZYN2DArcCircleRep* ZYN2DArcCircleRep::CreateRep(const float (&centre)[2], float radius, float start, float end) {
+  return MayCreate(sim::visu::RepKind::Arc) ? new ZYN2DArcCircleRep(centre, radius, start, end) : nullptr;
+}
+
+ZYN2DBoundingBox ZYN2DPolygonGP::GetBoundingBox() const {
+  ZYN2DBoundingBox box;
+  for (std::size_t i = 0; i + 1 < _points.size(); i += 2)
+    box += ZYN2DBoundingBox(_points[i], _points[i], _points[i + 1], _points[i + 1]);
+  return box;
+}
+
+ZYN2DBoundingBox ZYN2DCustomRep::GetBoundingBox() const {
+  if (_boxSet) return _box;
+  ZYN2DBoundingBox box;
+  for (const auto& primitive : _primitives) box += primitive->GetBoundingBox();
+  return box;
+}
