@@ -21,21 +21,21 @@ class ZYNQrlFlyoutDataItemEngSymb : public ZYNQrlFlyoutDataItem {
   ZYNQrlFlyoutDataItemEngSymb(const ZYNString& id, const ZYNUnicodeString& label, const ZYNUnicodeString& symbolChar,
                               const ZYNUnicodeString& font, ZYNPixelImage* image);
 
-  ZYNUnicodeString GetLabel() const { return _label; }
-  void SetLabel(const ZYNUnicodeString& label) { _label = label; }
-  ZYNUnicodeString GetSymbolUnicodeChar() const { return _symbolChar; }
-  void SetSymbolUnicodeChar(const ZYNUnicodeString& symbolChar) { _symbolChar = symbolChar; }
+  ZYNUnicodeString GetLabel() const;
+  void SetLabel(const ZYNUnicodeString& label);
+  ZYNUnicodeString GetSymbolUnicodeChar() const;
+  void SetSymbolUnicodeChar(const ZYNUnicodeString& symbolChar);
   // The setters leave the form as it was chosen.
-  void SetFont(const ZYNUnicodeString& font) { _font = font; }
+  void SetFont(const ZYNUnicodeString& font);
   // The name of the font that draws the symbol character; empty when the
   // stored font does not resolve to one.
   ZYNUnicodeString GetFont() const;
   // No reference added.
-  ZYNPixelImage* GetImage() const { return _image; }
+  ZYNPixelImage* GetImage() const;
   // Null is reported and changes nothing.
   void SetImage(ZYNPixelImage* image);
-  unsigned char GetSymbolAvailability() const { return _symbolAvailability; }
-  unsigned char GetImageAvailability() const { return _symbolAvailability ? 0 : 1; }
+  unsigned char GetSymbolAvailability() const;
+  unsigned char GetImageAvailability() const;
   // The palette colour the style sheet draws a symbol image's black pixels
   // in.
   ZYNVidColor GetColorizeBlackPixelTo() const;

@@ -10,23 +10,23 @@ class ZYNQrlFlyoutDataItemFrame : public ZYNQrlFlyoutDataItem {
  public:
   ZYNQrlFlyoutDataItemFrame() = default;
 
-  ZYNUnicodeString GetIconName() const { return _iconName; }
-  void SetIconName(const ZYNUnicodeString& name) { _iconName = name; }
-  void SetShortHelp(const ZYNUnicodeString& help) { _shortHelp = help; }
-  ZYNUnicodeString GetSuffixTR() const { return _suffixTR; }
-  ZYNUnicodeString GetSuffixMR() const { return _suffixMR; }
-  ZYNUnicodeString GetSuffixBR() const { return _suffixBR; }
+  ZYNUnicodeString GetIconName() const;
+  void SetIconName(const ZYNUnicodeString& name);
+  void SetShortHelp(const ZYNUnicodeString& help);
+  ZYNUnicodeString GetSuffixTR() const;
+  ZYNUnicodeString GetSuffixMR() const;
+  ZYNUnicodeString GetSuffixBR() const;
   // TR, MR and BR joined by single blanks, empty parts included.
   ZYNUnicodeString GetSuffix() const;
   // Takes the parts between blanks: the first is TR; MR and BR only when the
   // text has a second and third part (else they keep their value); further
   // parts are dropped.
   void SetSuffix(const ZYNUnicodeString& suffix);
-  unsigned char GetVisibleFlagOfLabelTR() const { return _suffixTR.IsNull() ? 0 : 1; }
-  unsigned char GetVisibleFlagOfLabelMR() const { return _suffixMR.IsNull() ? 0 : 1; }
-  unsigned char GetVisibleFlagOfLabelBR() const { return _suffixBR.IsNull() ? 0 : 1; }
+  unsigned char GetVisibleFlagOfLabelTR() const;
+  unsigned char GetVisibleFlagOfLabelMR() const;
+  unsigned char GetVisibleFlagOfLabelBR() const;
 
-  ZYNUnicodeString GetShortHelp() override { return _shortHelp; }
+  ZYNUnicodeString GetShortHelp() override;
   ZYNUnicodeString GetStyleSheet() override;
   ZYNUnicodeString GetUsualDataTemplate(int kind) override;
   ZYNUnicodeString GetTopLineDataTemplate(int kind) override;

@@ -10,14 +10,14 @@ class ZYNQrlFlyoutDataItemImage : public ZYNQrlFlyoutDataItem {
  public:
   ZYNQrlFlyoutDataItemImage() = default;
 
-  ZYNUnicodeString GetLabel() const { return _label; }
-  void SetLabel(const ZYNUnicodeString& label) { _label = label; }
-  int GetStyle() const { return _style; }
-  void SetStyle(int style) { _style = style; }
+  ZYNUnicodeString GetLabel() const;
+  void SetLabel(const ZYNUnicodeString& label);
+  int GetStyle() const;
+  void SetStyle(int style);
   // The low byte of the style: the label is shown when it is not 0.
-  unsigned char GetLabelVisibility() const { return static_cast<unsigned char>(_style & 0xFF); }
+  unsigned char GetLabelVisibility() const;
   // No reference added.
-  ZYNPixelImage* GetImage() const { return _image; }
+  ZYNPixelImage* GetImage() const;
   // Null is reported and changes nothing.
   void SetImage(ZYNPixelImage* image);
 

@@ -14,7 +14,7 @@ class ZYNQrlFlyoutDataItemPatternVisu : public ZYNQrlFlyoutDataItemImage {
   // identifier; null is reported and changes nothing.
   void SetPatternVisuProxy(ZYNQrlPatternVisuProxy* proxy);
   // No reference added.
-  ZYNQrlPatternVisuProxy* GetPatternVisuProxy() const { return _proxy; }
+  ZYNQrlPatternVisuProxy* GetPatternVisuProxy() const;
 
   // Asks the preview item for its image once.
   void Initialize() override;

@@ -189,3 +189,12 @@ ZYNQrlFlyoutDataItemEngSymbSYPMetaClassBuilder::ZYNQrlFlyoutDataItemEngSymbSYPMe
   SetProperties_ZYNUnicodeString(3, texts);
   CreateMetaClass(&fctCreateZYNQrlFlyoutDataItemEngSymb, nullptr);
 }
+
+ZYNUnicodeString ZYNQrlFlyoutDataItemEngSymb::GetLabel() const { return _label; }
+void ZYNQrlFlyoutDataItemEngSymb::SetLabel(const ZYNUnicodeString& label) { _label = label; }
+ZYNUnicodeString ZYNQrlFlyoutDataItemEngSymb::GetSymbolUnicodeChar() const { return _symbolChar; }
+void ZYNQrlFlyoutDataItemEngSymb::SetSymbolUnicodeChar(const ZYNUnicodeString& symbolChar) { _symbolChar = symbolChar; }
+void ZYNQrlFlyoutDataItemEngSymb::SetFont(const ZYNUnicodeString& font) { _font = font; }
+ZYNPixelImage* ZYNQrlFlyoutDataItemEngSymb::GetImage() const { return _image; }
+unsigned char ZYNQrlFlyoutDataItemEngSymb::GetSymbolAvailability() const { return _symbolAvailability; }
+unsigned char ZYNQrlFlyoutDataItemEngSymb::GetImageAvailability() const { return _symbolAvailability ? 0 : 1; }

@@ -64,3 +64,14 @@ ZYNQrlFlyoutDataItemFrameSYPMetaClassBuilder::ZYNQrlFlyoutDataItemFrameSYPMetaCl
   SetProperties_ZYNUnicodeString(5, texts);
   CreateMetaClass(&fctCreateZYNQrlFlyoutDataItemFrame, nullptr);
 }
+
+ZYNUnicodeString ZYNQrlFlyoutDataItemFrame::GetIconName() const { return _iconName; }
+void ZYNQrlFlyoutDataItemFrame::SetIconName(const ZYNUnicodeString& name) { _iconName = name; }
+void ZYNQrlFlyoutDataItemFrame::SetShortHelp(const ZYNUnicodeString& help) { _shortHelp = help; }
+ZYNUnicodeString ZYNQrlFlyoutDataItemFrame::GetSuffixTR() const { return _suffixTR; }
+ZYNUnicodeString ZYNQrlFlyoutDataItemFrame::GetSuffixMR() const { return _suffixMR; }
+ZYNUnicodeString ZYNQrlFlyoutDataItemFrame::GetSuffixBR() const { return _suffixBR; }
+unsigned char ZYNQrlFlyoutDataItemFrame::GetVisibleFlagOfLabelTR() const { return _suffixTR.IsNull() ? 0 : 1; }
+unsigned char ZYNQrlFlyoutDataItemFrame::GetVisibleFlagOfLabelMR() const { return _suffixMR.IsNull() ? 0 : 1; }
+unsigned char ZYNQrlFlyoutDataItemFrame::GetVisibleFlagOfLabelBR() const { return _suffixBR.IsNull() ? 0 : 1; }
+ZYNUnicodeString ZYNQrlFlyoutDataItemFrame::GetShortHelp() { return _shortHelp; }

@@ -68,3 +68,12 @@ ZYNQrlFlyoutDataItemImageSYPMetaClassBuilder::ZYNQrlFlyoutDataItemImageSYPMetaCl
   SetProperties_ZYNUnicodeString(1, texts);
   CreateMetaClass(&fctCreateZYNQrlFlyoutDataItemImage, nullptr);
 }
+
+ZYNUnicodeString ZYNQrlFlyoutDataItemImage::GetLabel() const { return _label; }
+void ZYNQrlFlyoutDataItemImage::SetLabel(const ZYNUnicodeString& label) { _label = label; }
+int ZYNQrlFlyoutDataItemImage::GetStyle() const { return _style; }
+void ZYNQrlFlyoutDataItemImage::SetStyle(int style) { _style = style; }
+unsigned char ZYNQrlFlyoutDataItemImage::GetLabelVisibility() const {
+  return static_cast<unsigned char>(_style & 0xFF);
+}
+ZYNPixelImage* ZYNQrlFlyoutDataItemImage::GetImage() const { return _image; }

@@ -69,3 +69,5 @@ unsigned char ZYNQrlFlyoutDataItemPatternVisu::IsEqual(ZYNQrlFlyoutData* other) 
   std::unique_ptr<ZYNPatternVisu> theirs(pattern->_proxy->GetPatternVisu());
   return mine->IsEqual(mine.get(), theirs.get()) != 0 ? 1 : 0;
 }
+
+ZYNQrlPatternVisuProxy* ZYNQrlFlyoutDataItemPatternVisu::GetPatternVisuProxy() const { return _proxy; }
