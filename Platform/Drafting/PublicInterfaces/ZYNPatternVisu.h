@@ -30,6 +30,9 @@ class ZYNPatternVisu {
   // Non-zero when both patterns have one number, kind, name, description and
   // definition.
   virtual int IsEqual(const ZYNPatternVisu* other) const;
+  // The comparison of two patterns: non-zero when both exist and the first
+  // is equal to the second.
+  int IsEqual(const ZYNPatternVisu* first, const ZYNPatternVisu* second) const;
   // Back to the definition the pattern was made with (name, description and
   // number kept).
   virtual void InitPattern();

@@ -15,6 +15,10 @@ bool ZYNPatternVisu::SameBase(const ZYNPatternVisu* other) const {
 
 int ZYNPatternVisu::IsEqual(const ZYNPatternVisu* other) const { return SameBase(other) ? 1 : 0; }
 
+int ZYNPatternVisu::IsEqual(const ZYNPatternVisu* first, const ZYNPatternVisu* second) const {
+  return first && second && first->IsEqual(second) ? 1 : 0;
+}
+
 void ZYNPatternVisu::InitPattern() {}
 
 ZYNHatchingPattern::ZYNHatchingPattern(int n) : ZYNPatternVisu(n, PatternTypeHatching) {}
