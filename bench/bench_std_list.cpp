@@ -20,7 +20,8 @@ void StandardList(benchmark::State& state) {
   const int distinct = n - n / 3;
   for (int i = 0; i < distinct; ++i) sim::standards::AddNamedStandard({"Std" + std::to_string(i), false, "", {}, 0});
   for (int i = 0; i < n / 3; ++i) sim::standards::AddNamedStandard({"Std" + std::to_string(i), false, "", {}, 1});
-  sim::settings::SetText("BenchStd", "standard", "Std" + std::to_string(distinct - 1));
+  const std::string current = "Std" + std::to_string(distinct - 1);
+  sim::settings::SetText("BenchStd", "standard", current);
   ZYNDrwStdAndSheetStyleUtility utility;
   for (auto _ : state) {
     ZYNListValZYNDrwStdItem list;
@@ -28,7 +29,7 @@ void StandardList(benchmark::State& state) {
     unsigned char listed = 0;
     if (utility.GetStandardList(list, &sim::settings::Repository("BenchStd"), ZYNString("standard"), index, 0, 0, 1,
                                 listed) != S_OK ||
-        list.Size() != distinct || index != distinct)
+        list.Size() != distinct || index < 1 || list[index].GetName().ToUTF8() != current)
       state.SkipWithError("unexpected answer");
   }
   state.SetComplexityN(n);
