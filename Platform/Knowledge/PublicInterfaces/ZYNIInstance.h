@@ -32,5 +32,8 @@ class ZYNIInstance : public ZYNBaseUnknown {
   virtual ZYNIValue* GetAttributeValue(const ZYNString& attribute) = 0;
   // 18: sets the attribute's value.
   virtual HRESULT SetValue(const ZYNString&, ZYNIValue*) { return E_NOTIMPL; }
+  // 19: the value of an attribute (a new reference), or null when there is
+  // none.
+  virtual ZYNIValue* GetValue(const ZYNString&) { return nullptr; }
 };
 ZYN_DECLARE_HANDLE(ZYNIInstance);

@@ -25,5 +25,7 @@ class ZYNIValue : public ZYNBaseUnknown {
   virtual HRESULT Slot12() { return E_NOTIMPL; }
   // 13: the value as text.
   virtual ZYNUnicodeString GetValueText() = 0;
+  // 14: the value as a string.
+  virtual ZYNUnicodeString AsString() { return GetValueText(); }
 };
 ZYN_DECLARE_HANDLE(ZYNIValue);

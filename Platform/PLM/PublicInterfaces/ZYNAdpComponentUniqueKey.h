@@ -12,7 +12,17 @@ class ZYNAdpComponentUniqueKey {
   HRESULT BuildFromString(const ZYNUnicodeString& text);
   const ZYNUnicodeString& GetText() const { return _text; }
   bool IsValid() const { return !_text.IsNull(); }
+  // S_OK when the key names one element only; E_FAIL otherwise (an empty
+  // key included).
+  HRESULT UnicityGuarantee() const { return IsValid() && _unique ? S_OK : E_FAIL; }
+  ZYNUnicodeString AsString() const { return _text; }
+  // Platform side: the key of an element, and whether it is unique.
+  void Set(const ZYNUnicodeString& text, bool unique) {
+    _text = text;
+    _unique = unique;
+  }
 
  private:
   ZYNUnicodeString _text;
+  bool _unique = true;
 };

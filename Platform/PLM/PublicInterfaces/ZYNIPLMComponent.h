@@ -1,6 +1,7 @@
 // A component of the product data.
 #pragma once
 
+#include "ZYNIAdpPLMIdentificator.h"
 #include "ZYNIAdpType.h"
 
 extern const IID IID_ZYNIPLMComponent;
@@ -14,5 +15,11 @@ class ZYNIPLMComponent : public ZYNBaseUnknown {
   // 2: the component's product-data type (a new reference), or null on a
   // failure.
   virtual HRESULT GetAdpType(ZYNIAdpType*& type) = 0;
+  // 3: the component's identificator (a new reference), or null on a
+  // failure.
+  virtual HRESULT GetAdpID(ZYNIAdpPLMIdentificator*& id) {
+    id = nullptr;
+    return E_NOTIMPL;
+  }
 };
 ZYN_DECLARE_HANDLE(ZYNIPLMComponent);

@@ -17,6 +17,7 @@
 #include "ZYNIDifTemplateLibraryAccess.h"
 #include "ZYNIPLMComponent.h"
 #include "ZYNIPsiRepresentationReference.h"
+#include "ZYNStandardProductData.h"
 
 namespace {
 constexpr IID TemplateIID(std::uint8_t n) {
@@ -208,7 +209,8 @@ HRESULT ZYNAdpComponentQuery::GetElementByUniqueKey(const ZYNAdpComponentUniqueK
   ++s.queries;
   if (!key.IsValid()) return E_FAIL;
   auto it = s.byKey.find(key.GetText().ToUTF8());
-  if (it == s.byKey.end() || it->second->fault == Fault::QueryFails) return E_FAIL;
+  if (it == s.byKey.end()) return ZYNStandardElementOfKey(key.GetText(), out);
+  if (it->second->fault == Fault::QueryFails) return E_FAIL;
   if (it->second->fault == Fault::NoElement) return S_OK;
   out = new Identificator(it->second);
   return S_OK;
