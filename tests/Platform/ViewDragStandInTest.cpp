@@ -12,6 +12,7 @@
 #include "SimViewDrag.h"
 #include "SimViewGeometry.h"
 #include "ZYN3x3Matrix.h"
+#include "SlotPosition.h"
 #include "ZYNDrwCoordConverter.h"
 #include "ZYNFrmEditor.h"
 #include "ZYNIInSelect.h"
@@ -21,24 +22,9 @@ namespace {
 
 using sim::Ref;
 
-// Table index of a virtual operation, as the Itanium C++ ABI encodes a
-// pointer to a virtual member function (one plus the byte offset).
-template <class F>
-long TableIndex(F pointer) {
-  static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t));
-  std::ptrdiff_t words[2];
-  std::memcpy(words, &pointer, sizeof words);
-  if ((words[0] & 1) == 0) return -1;
-  return static_cast<long>((words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
-}
-
-class Probe : public ZYNBaseUnknown {
- public:
-  virtual void First() {}
-};
-
 TEST(ViewDragSlots, OperationsSitInTheirOrder) {
-  long base = TableIndex(&Probe::First);
+  using zyntest::TableIndex;
+  long base = TableIndex(&zyntest::SlotProbe::First);
   EXPECT_EQ(TableIndex(&ZYNIInSelect::StartInSelect) - base, 0);
   EXPECT_EQ(TableIndex(&ZYNIInSelect::StartInSelectOfCurrentEditor) - base, 1);
   EXPECT_EQ(TableIndex(&ZYNIInSelect::StopInSelect) - base, 2);

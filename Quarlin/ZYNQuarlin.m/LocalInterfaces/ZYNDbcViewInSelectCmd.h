@@ -37,6 +37,8 @@ class ZYNDbcViewInSelectCmd : public ZYNSkuManipAdapter {
   ~ZYNDbcViewInSelectCmd() override;
 
  private:
+  template <class T>
+  T* FromManipulator(ZYNCommand* manipulator, ZYNNotification* notification);
   ZYNMathTransformation2D _transformation;
   ZYNDrwCoordConverter _converter;
 };

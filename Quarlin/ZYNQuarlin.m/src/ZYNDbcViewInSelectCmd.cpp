@@ -43,21 +43,26 @@ ZYNStatusChangeRC ZYNDbcViewInSelectCmd::StartSelectCmd(ZYNFrmEditor* editor) {
 
 void ZYNDbcViewInSelectCmd::ResetTransformation() { _transformation = ZYNMathTransformation2D(); }
 
-HRESULT ZYNDbcViewInSelectCmd::OnTransformationNotification(ZYNCommand* manipulator, ZYNNotification* notification) {
+// The notification's object of that class, when it comes from this
+// command's own manipulator; null (reported) otherwise.
+template <class T>
+T* ZYNDbcViewInSelectCmd::FromManipulator(ZYNCommand* manipulator, ZYNNotification* notification) {
   if (!manipulator) {
     ZYNQRL_ASSERT_POINTER();
-    return E_UNEXPECTED;
+    return nullptr;
   }
   if (manipulator != GetManipulator()) {
     ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
+    return nullptr;
   }
-  auto* step = ZYNSysDynamicCast<ZYNTransformation2DNotification>(
-      manipulator->SendObject(ZYNTransformation2DNotification::MetaObject()->GetClassName(), notification));
-  if (!step) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_UNEXPECTED;
-  }
+  auto* object = ZYNSysDynamicCast<T>(manipulator->SendObject(T::MetaObject()->GetClassName(), notification));
+  if (!object) ZYNQRL_ASSERT_POINTER();
+  return object;
+}
+
+HRESULT ZYNDbcViewInSelectCmd::OnTransformationNotification(ZYNCommand* manipulator, ZYNNotification* notification) {
+  auto* step = FromManipulator<ZYNTransformation2DNotification>(manipulator, notification);
+  if (!step) return E_UNEXPECTED;
   ZYNMathTransformation2D accumulated = step->GetTransformation() * _transformation;
   ZYNMathVector2D translation;
   // Without view coordinates for the move (a view of scale 0) the adapter
@@ -74,20 +79,8 @@ HRESULT ZYNDbcViewInSelectCmd::OnTransformationNotification(ZYNCommand* manipula
 }
 
 HRESULT ZYNDbcViewInSelectCmd::OnIndicationNotification(ZYNCommand* manipulator, ZYNNotification* notification) {
-  if (!manipulator) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_UNEXPECTED;
-  }
-  if (manipulator != GetManipulator()) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
-  auto* indication = ZYNSysDynamicCast<ZYN2DIndication>(
-      manipulator->SendObject(ZYN2DIndication::MetaObject()->GetClassName(), notification));
-  if (!indication) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_UNEXPECTED;
-  }
+  auto* indication = FromManipulator<ZYN2DIndication>(manipulator, notification);
+  if (!indication) return E_UNEXPECTED;
   const ZYNMathPoint2D& point = indication->GetPoint();
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
     ZYNQRL_ASSERT_FALSE();
