@@ -10,6 +10,14 @@ extern const IID IID_ZYNIPLMNavReference;
 class ZYNIPLMNavReference : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIPLMNavReference, ZYNBaseUnknown)
  public:
+  // 1: appends the navigation entities under the reference, each with a
+  // reference that the caller releases.
+  virtual HRESULT ListChildren(ZYNListVal<ZYNBaseUnknown*>& entities, int& first, int& second) {
+    (void)entities;
+    (void)first;
+    (void)second;
+    return E_NOTIMPL;
+  }
   // Appends the instances of the reference, each with a reference that the
   // caller releases.
   virtual HRESULT ListInstances(ZYNListVal<ZYNIPLMNavInstance*>& instances) {

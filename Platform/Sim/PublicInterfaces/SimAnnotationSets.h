@@ -12,6 +12,7 @@
 
 #include "DIFIFilterAccess.h"
 #include "SimObject.h"
+#include "SimSupportPlanes.h"
 #include "SimVisu.h"
 #include "ZYNIAnn2DSymbol.h"
 #include "ZYNIDibSupportPlane.h"
@@ -34,7 +35,7 @@ class CaptureInstanceFacet : public ZYNIDifCaptureInstance {
   ZYNBaseUnknown* capture = nullptr;  // not owned
 };
 
-class SupportPlaneFacet : public ZYNIDibSupportPlane {};
+using SupportPlaneFacet = mbd::SupportPlaneDataFacet;
 class Symbol2DFacet : public ZYNIAnn2DSymbol {
  public:
   HRESULT GetReferences(ZYNListValZYNBaseUnknown_var& out) override {

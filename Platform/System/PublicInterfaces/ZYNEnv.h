@@ -5,3 +5,6 @@
 const char* ZYNGetEnv(const char* name);
 // Sets the variable (a null value unsets it). 0 on success, -1 on failure.
 int ZYNPutEnv(const char* name, const char* value);
+// Sets the variable from "NAME=value", copying it. 0 on success, -1 on
+// failure (no "=", empty name).
+int ZYNPutEnv(const char* assignment);
