@@ -83,6 +83,15 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
   void NormalisePrecision(ZYNDlgCombo* combo, bool lineIndexed);
   void NullControls();
 
+  // Reads the fake value of the selected dimensions (at least one, all of
+  // them dimensions) into the fake group, and gives both numerical fields a
+  // unit, a range and a value whatever the selection holds. A dimension
+  // without a value editor, or whose read fails, is reported and skipped.
+  void InitializeFakeValue(const ZYNListValZYNBaseUnknown_var& dimensions);
+  // The fake number as the numerical field shows it: six significant
+  // digits, written in the user's convention and read back in it.
+  static double RoundFakeForDisplay(double value);
+
   ZYNDrwPropertiesTitle* _titleDimType = nullptr;
   ZYNDlgFrame* _frameDimType = nullptr;
   ZYNDlgLabel* _labelDimTypeSpace = nullptr;

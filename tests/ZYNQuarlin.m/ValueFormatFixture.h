@@ -56,6 +56,8 @@ class ZYNDrwDimFrameValueFormatProbe {
   static void SetDescription(Frame& f, ZYNCommand* sender, ZYNNotification* notification) {
     f.SetDescription(sender, notification, nullptr);
   }
+  static void InitializeFake(Frame& f, const ZYNListValZYNBaseUnknown_var& d) { f.InitializeFakeValue(d); }
+  static double RoundFake(double value) { return Frame::RoundFakeForDisplay(value); }
   static void RefreshFormat(Frame& f, ZYNCommand* sender) {
     f.ComboValueFormat_GetComboSelectNotification(sender, nullptr, nullptr);
   }

@@ -16,7 +16,16 @@ class ZYNDibTolerances {
  public:
   // The tolerances of the object's model; without an object, the session's.
   explicit ZYNDibTolerances(ZYNBaseUnknown* object = nullptr);
+  // The tolerances of a model of that scale: the length range (types 0, the
+  // largest, and 1, the smallest length) grows with it.
+  explicit ZYNDibTolerances(double scale);
+
+  // The scale of the object's model; 1 without an object.
+  static double GetScaleFromObject(ZYNBaseUnknown* object);
 
   // The tolerance of that kind; 0.0 for a number the platform does not know.
   double GetTolerance(int type) const;
+
+ private:
+  double _scale = 1.0;
 };
