@@ -34,6 +34,10 @@ class ZYNPixelImage : public ZYNBaseUnknown {
   // image.
   static ZYNPixelImage* CreateFromFile(const ZYNUnicodeString& path, int, int);
 
+  void GetSize(int& width, int& height) const {
+    width = _width;
+    height = _height;
+  }
   int GetWidth() const { return _width; }
   int GetHeight() const { return _height; }
   // The RGBA pixels of an image that holds its own pixels in format 3; empty
@@ -49,6 +53,15 @@ class ZYNPixelImage : public ZYNBaseUnknown {
   // row by row) fully transparent: 0 when done; -1 for an image without
   // alpha or an index outside it, which change nothing.
   int SetTransparency(int index);
+  // Mode 1 paints every pixel opaque in the colour (components 0 to 1, taken
+  // as value times 255, truncated; clamped, NaN as 0): 0 when done; -1 for
+  // another mode or an image that does not hold its own RGBA pixels.
+  int ModifyBgColor(int mode, float red, float green, float blue);
+  // Puts `image` with its top-left corner at (x, y), clipped to this image:
+  // option 0 copies its pixels, option 1 blends them over by their alpha.
+  // 0 when done; -1 for a null image, another option or a target that does
+  // not hold its own RGBA pixels.
+  int InsertPixelImage(int x, int y, const ZYNPixelImage* image, int option);
   // The size of a pixel in model units where the image is drawn (1 by 1 at
   // first).
   void SetXPixelSize(double size) { _xPixelSize = size; }

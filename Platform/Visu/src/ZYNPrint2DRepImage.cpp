@@ -240,6 +240,25 @@ namespace sim::visu {
 void FailRasterize(bool fail) { g_fail = fail; }
 }  // namespace sim::visu
 
+ZYN_IMPLEMENT_CLASS(ZYN2DViewpoint, ZYNMetaKind_Class, ZYNBaseUnknown::MetaObject(), "ZYN2DViewpoint", "Visu")
+
+ZYNPrint2DRepImage::ZYNPrint2DRepImage(ZYN2DRep* rep) : _rep(rep), _viewpoint(new ZYN2DViewpoint()) {}
+ZYNPrint2DRepImage::~ZYNPrint2DRepImage() { _viewpoint->Release(); }
+
+int ZYNPrint2DRepImage::GetSize(float& width, float& height) const {
+  width = height = 0;
+  if (!_rep) return 0;
+  const ZYN2DBoundingBox box = _rep->GetBoundingBox();
+  if (box.IsEmpty()) return 0;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  box.GetParameter(xmin, xmax, ymin, ymax);
+  const float w = xmax - xmin, h = ymax - ymin;
+  if (!std::isfinite(w) || !std::isfinite(h)) return 0;
+  width = w;
+  height = h;
+  return 1;
+}
+
 ZYNPixelImage* ZYNPrint2DRepImage::Rasterize(int size) {
   if (!_rep || size < 1 || g_fail) return nullptr;
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -260,6 +279,12 @@ ZYNPixelImage* ZYNPrint2DRepImage::Rasterize(int size) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  if (_support.HasBackground()) {
+    const float* bg = _support.GetBackgroundColor();
+    auto unit = [](float v) { return v > 0 ? std::min(v, 1.f) : 0.f; };  // NaN as 0
+    cairo_set_source_rgb(cr, unit(bg[0]), unit(bg[1]), unit(bg[2]));
+    cairo_paint(cr);
+  }
   cairo_translate(cr, 0, height);
   cairo_scale(cr, scale, -scale);
   cairo_translate(cr, -xmin, -ymin);

@@ -18,7 +18,8 @@ class ZYNSYPIntrospectableAdapter : public ZYNISYPIntrospectable {
 
 using ZYNSYPAdapterCreator = ZYNBaseUnknown* (*)();
 // The adapter made by `creator` when `adapterMeta` describes an introspection
-// adapter and `iid` is ZYNISYPIntrospectable's; the caller owns the
-// reference. Null otherwise.
+// adapter and `iid` is ZYNISYPIntrospectable's, or a catalog-preview adapter
+// and `iid` is PLMICatalogPreview's; the caller owns the reference. Null
+// otherwise.
 ZYNBaseUnknown* ToCreateBOA(ZYNBaseUnknown* object, void* argument, const ZYNMetaClass* adapterMeta, const IID& iid,
                             ZYNSYPAdapterCreator creator);

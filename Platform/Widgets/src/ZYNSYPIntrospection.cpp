@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "PLMICatalogPreview.h"
 #include "SimIntrospection.h"
 #include "SimJournal.h"
 #include "SimReset.h"
@@ -276,9 +277,12 @@ void ZYNSYPIntrospectableAdapter::DispatchModifyProperty(const char* propertyNam
 
 ZYNBaseUnknown* ToCreateBOA(ZYNBaseUnknown*, void*, const ZYNMetaClass* adapterMeta, const IID& iid,
                             ZYNSYPAdapterCreator creator) {
-  if (!adapterMeta || !adapterMeta->IsAKindOf("ZYNSYPIntrospectableAdapter") || iid != IID_ZYNISYPIntrospectable ||
-      !creator)
-    return nullptr;
+  // Each adapter makes the one interface it implements.
+  const bool introspectable =
+      iid == IID_ZYNISYPIntrospectable && adapterMeta && adapterMeta->IsAKindOf("ZYNSYPIntrospectableAdapter");
+  const bool catalogPreview =
+      iid == IID_PLMICatalogPreview && adapterMeta && adapterMeta->IsAKindOf("PLMECatalogPreviewAdapter");
+  if (!(introspectable || catalogPreview) || !creator) return nullptr;
   return creator();
 }
 
