@@ -2,6 +2,7 @@
 // and the back clipping plane (at a distance behind the view's plane).
 #pragma once
 
+#include "ZYN2DLClipProfileVP.h"
 #include "ZYNBaseUnknown.h"
 
 extern const IID IID_ZYNI2DLClipping;
@@ -33,5 +34,9 @@ class ZYNI2DLClipping : public ZYNBaseUnknown {
   // applies to the view.
   virtual unsigned char IsFirst3DClippingActivated() = 0;
   virtual unsigned char IsSecond3DClippingActivated() = 0;
+  // The flag kept beside the back clipping plane.
+  virtual HRESULT GetBackClippingPlaneFlag(unsigned char& flag) = 0;
+  // The visual properties of the profile drawn around the clipped view.
+  virtual HRESULT GetClipProfileVisualProperties(ZYN2DLClipProfileVP& properties) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLClipping);

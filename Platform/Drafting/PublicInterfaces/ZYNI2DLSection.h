@@ -11,5 +11,7 @@ class ZYNI2DLSection : public ZYNBaseUnknown {
   virtual HRESULT ReservedOperation1() = 0;
   // Appends the views the section is made of.
   virtual HRESULT GetSubViews(ZYNListValZYNBaseUnknown_var& views) = 0;
+  // Whether the sub-views are shown.
+  virtual HRESULT GetDisplaySubViews(unsigned char& display) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLSection);

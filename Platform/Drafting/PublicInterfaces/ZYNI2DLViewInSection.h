@@ -7,5 +7,8 @@ extern const IID IID_ZYNI2DLViewInSection;
 
 class ZYNI2DLViewInSection : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNI2DLViewInSection, ZYNBaseUnknown)
+ public:
+  // The section the view belongs to, or a null handle.
+  virtual ZYNBaseUnknown_var GetSection() = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLViewInSection);

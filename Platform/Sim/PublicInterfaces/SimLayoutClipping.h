@@ -44,6 +44,12 @@ class ClippingFacet : public ZYNI2DLClipping {
   unsigned char IsFirst3DClippingActivated() override { return first3D ? 1 : 0; }
   unsigned char IsSecond3DClippingActivated() override { return second3D ? 1 : 0; }
   bool first3D = false, second3D = false;
+  HRESULT GetBackClippingPlaneFlag(unsigned char& flag) override;
+  HRESULT GetClipProfileVisualProperties(ZYN2DLClipProfileVP& properties) override;
+  bool backPlaneFlag = false;
+  ZYN2DLClipProfileVP profile;
+  HRESULT backPlaneFlagAnswer = S_OK;
+  HRESULT profileAnswer = S_OK;
 
   struct Frame {
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -74,8 +80,11 @@ class LayoutSectionFacet : public ZYNI2DLSection {
  public:
   HRESULT ReservedOperation1() override { return E_NOTIMPL; }
   HRESULT GetSubViews(ZYNListValZYNBaseUnknown_var& views) override;
+  HRESULT GetDisplaySubViews(unsigned char& display) override;
   std::vector<Ref<ZYNBaseUnknown>> subViews;
   HRESULT answer = S_OK;  // a failure appends nothing
+  bool displaySubViews = true;
+  HRESULT displayAnswer = S_OK;  // a failure leaves the output
 };
 
 class BoxClippingFacet : public ZYNIDib3DBoxClipping {

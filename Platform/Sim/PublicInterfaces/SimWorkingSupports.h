@@ -25,7 +25,11 @@ namespace sim::drafting {
 class Layout2DViewFacet : public ZYNI2DLView {};
 // A section with no sub-views unless told.
 using Layout2DSectionFacet = LayoutSectionFacet;
-class Layout2DViewInSectionFacet : public ZYNI2DLViewInSection {};
+class Layout2DViewInSectionFacet : public ZYNI2DLViewInSection {
+ public:
+  ZYNBaseUnknown_var GetSection() override { return ZYNBaseUnknown_var(section.get()); }
+  Ref<ZYNBaseUnknown> section;  // none unless told
+};
 }  // namespace sim::drafting
 
 namespace sim::sketcher {

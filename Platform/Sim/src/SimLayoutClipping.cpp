@@ -87,4 +87,22 @@ HRESULT LayoutRenderingModeFacet::GetViewerViewMode(int& mode) {
   return answer;
 }
 
+HRESULT ClippingFacet::GetBackClippingPlaneFlag(unsigned char& flag) {
+  if (FAILED(backPlaneFlagAnswer)) return backPlaneFlagAnswer;
+  flag = backPlaneFlag ? 1 : 0;
+  return backPlaneFlagAnswer;
+}
+
+HRESULT ClippingFacet::GetClipProfileVisualProperties(ZYN2DLClipProfileVP& properties) {
+  if (FAILED(profileAnswer)) return profileAnswer;
+  properties = profile;
+  return profileAnswer;
+}
+
+HRESULT LayoutSectionFacet::GetDisplaySubViews(unsigned char& display) {
+  if (FAILED(displayAnswer)) return displayAnswer;
+  display = displaySubViews ? 1 : 0;
+  return displayAnswer;
+}
+
 }  // namespace sim::drafting

@@ -20,3 +20,45 @@ HRESULT ReadGridValues(const ZYNListValZYNBaseUnknown_var& views, const ZYNListV
 // offered.
 HRESULT ApplyGridValues(const ZYNListValZYNBaseUnknown_var& views, const ZYNListValZYNBaseUnknown_var& paths,
                         const ZYN2DLVisualizationValues& values);
+
+#include "ZYN2DLClipProfileVP.h"
+#include "ZYNIDrwVisuEditProperties.h"
+
+// Reads the selected views into a fresh record, one value and one state per
+// group. Entries without a visualisation interface are dropped from both
+// lists at the same position. S_OK; E_INVALIDARG when no view is left;
+// E_UNEXPECTED when the lists differ in length. On failure the record is
+// untouched.
+HRESULT ReadVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
+                                ZYN2DLVisualizationValues& values);
+// The object's visualisation interface, or that of the reference a
+// product-data instance instantiates; else a null handle.
+ZYNIDrwVisuEditProperties_var GetVisuEditProperties(const ZYNBaseUnknown_var& object);
+// Whether the view inherits a lock; false for a view without one.
+bool IsViewLocked(const ZYNBaseUnknown_var& view);
+
+// The readers behind ReadVisualizationValues; `views` holds visualisation
+// interfaces.
+//
+// The filters list of the views when they share one filters owner, and the
+// 1-based list position of their common filter. S_OK when they agree,
+// 0x40202 when they disagree (index untouched), S_FALSE when nothing can be
+// offered, E_UNEXPECTED without a reference view.
+HRESULT ReadFilterValues(const ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& filters, int& index);
+HRESULT ReadClippingValues(const ZYNListValZYNBaseUnknown_var& views, bool& any, bool& frameValue, bool& backValue,
+                           bool& frameEditable, bool& backEditable, bool& frameAgree, bool& backAgree);
+// E_UNEXPECTED for an empty list.
+HRESULT ReadClipProfileValues(const ZYNListValZYNBaseUnknown_var& views, bool& any, bool& colorDiffers,
+                              bool& thicknessDiffers, bool& lineTypeDiffers, bool& displayDiffers,
+                              ZYN2DLClipProfileVP& profile);
+HRESULT ReadRenderingValues(const ZYNListValZYNBaseUnknown_var& views, ZYN2DLVisualizationValues& values);
+HRESULT ReadSubViewsValues(const ZYNListValZYNBaseUnknown_var& views, ZYN2DLVisualizationValues& values);
+// S_OK when a view has section boundaries, S_FALSE when none has,
+// E_UNEXPECTED for an empty list.
+HRESULT ReadSectionBoundaryValues(const ZYNListValZYNBaseUnknown_var& views, bool& colorAgree, bool& lineTypeAgree,
+                                  bool& thicknessAgree, bool& displayAgree, int& red, int& green, int& blue,
+                                  int& lineType, int& thickness, bool& display);
+// S_OK when a sub-view of a section qualified, S_FALSE when none did,
+// E_UNEXPECTED for an empty list.
+HRESULT ReadSubViewBoundaryValues(const ZYNListValZYNBaseUnknown_var& views, bool& firstAgree, bool& secondAgree,
+                                  bool& firstValue, bool& secondValue);
