@@ -245,7 +245,7 @@ TEST(Leader, RelatedObjectOfA2DLeaderIsThePlatformsAndOfA3DLeaderItsFather) {
   EXPECT_TRUE(ann->Get<sim::leaders::Ann3DLeaderFacet>()->recorder.calls.empty());
   EXPECT_TRUE(zyntest::Assertions().empty());
 
-  // Without the specification object, even though the 3D leader is there.
+  // Without the feature object, even though the 3D leader is there.
   ann->Remove(IID_ZYNISpecObject);
   EXPECT_FALSE(leader->GetRelatedSpecObject());
   EXPECT_EQ(zyntest::NullHandlerAssertions(), 1);

@@ -1,4 +1,4 @@
-// Services over the specifications of drafting views.
+// Services over the feature objects of drafting views.
 #pragma once
 
 #include "ZYNIView.h"

@@ -1,4 +1,4 @@
-// Redrawing of the specification tree of drafting documents.
+// Redrawing of the feature tree of drafting documents.
 #pragma once
 
 #include "ZYNBaseUnknown.h"

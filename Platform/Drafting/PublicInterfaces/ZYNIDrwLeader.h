@@ -32,7 +32,7 @@ class ZYNIDrwLeader : public ZYNReservedSlots<ZYNBaseUnknown, 2> {
   virtual HRESULT ReservedOperation20() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation21() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation22() { return E_NOTIMPL; }
-  // 23rd operation: the specification object the leader belongs to, or null.
+  // 23rd operation: the feature object the leader belongs to, or null.
   virtual ZYNISpecObject_var GetRelatedSpecObject() = 0;
   virtual HRESULT ReservedOperation24() { return E_NOTIMPL; }
   virtual HRESULT ReservedOperation25() { return E_NOTIMPL; }

@@ -54,7 +54,7 @@ class OverloadOwnerFacet : public ZYNIDftGVSOverloadOwner {
 };
 
 // Gives the drawing a style container (late type "DftGVSContainer", the
-// drawing's 15th specification operation) whose manager starts empty.
+// drawing's 15th feature-object operation) whose manager starts empty.
 ManagerFacet* AttachStyleManager(Object& drawing);
 // The drawing's manager, or null.
 ManagerFacet* ManagerOf(Object& drawing);
@@ -66,7 +66,7 @@ void UseStyle(Object& style, Object& user);
 // The view owns its local style changes: updates are counted.
 OverloadOwnerFacet* MakeOverloadOwner(Object& view);
 // A hidden-line-removal object of the view (late type "HLRView", answering
-// ZYNIHlrView, its specification father the view).
+// ZYNIHlrView, its feature father the view).
 Ref<Object> NewHlrViewOf(Object& view);
 
 }  // namespace sim::gvs
