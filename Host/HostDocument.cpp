@@ -93,7 +93,7 @@ Document BuildDefaultDocument() {
   // loaded.
   for (sim::Object* view : {front, isometric}) view->Add<DibViewFacet>();
   front->Add<GenerativeDataFacet>()->reframable = S_OK;
-  isometric->Add<GenerativeDataFacet>()->specToLoad = true;
+  isometric->Add<GenerativeDataFacet>()->featureToLoad = true;
   sim::dims::ViewStatus(*isometric).updateStatus = 0;
 
   AddAnnotations(doc, *front, *detail);

@@ -98,7 +98,7 @@ Object* LayoutView(FrameMenuTest& t) {
   view->Add<ChangeSupportFacet>();
   // Not asked in a 2D layout: nothing there is generated from a 3D
   // model.
-  view->Add<dr::GenerativeDataFacet>()->specToLoad = true;
+  view->Add<dr::GenerativeDataFacet>()->featureToLoad = true;
   t.SetUIActive(layout.get());
   t.Select({view});
   return view;
@@ -185,7 +185,7 @@ const Selection kSelections[] = {
     {"AnOutOfDateDrawingWithAModelToLoad",
      [](FrameMenuTest& t) {
        sim::dims::ViewStatus(*t.drawing).updateStatus = 0;
-       t.drawing->Add<dr::GenerativeDataFacet>()->specToLoad = true;
+       t.drawing->Add<dr::GenerativeDataFacet>()->featureToLoad = true;
        t.Select({t.drawing.get()});
        return t.drawing.get();
      },
@@ -252,7 +252,7 @@ const Selection kSelections[] = {
     {"AReframableOutOfDateViewWhoseModelIsToLoad",
      [](FrameMenuTest& t) {
        auto* data = t.front->Add<dr::GenerativeDataFacet>();
-       data->specToLoad = true;
+       data->featureToLoad = true;
        data->reframable = S_OK;
        sim::dims::ViewStatus(*t.front).updateStatus = 0;
        t.Select({t.front});
@@ -664,7 +664,7 @@ const Selection kSelections[] = {
      [](FrameMenuTest& t) {
        Object* bom = dr::AddElement(*t.front, "BOM", "DrwBOM");
        bom->Add<Marker<ZYNIDftBOM>>();
-       bom->Add<dr::GenerativeDataFacet>()->specToLoad = true;
+       bom->Add<dr::GenerativeDataFacet>()->featureToLoad = true;
        bom->Add<dr::UpdateObservableFacet>()->upToDate = 0;
        t.Select({bom});
        return t.front;  // the menu is the frame's, whatever object is picked

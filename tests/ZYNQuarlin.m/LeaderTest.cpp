@@ -235,10 +235,10 @@ TEST(Leader, RelatedObjectOfA2DLeaderIsThePlatformsAndOfA3DLeaderItsFather) {
   EXPECT_EQ(drw->Get<sim::drafting::LeaderFacet>()->recorder.calls, (std::vector<SlotCall>{{23, {}}}));
 
   Ref<Object> ann = sim::leaders::NewAnn3DLeader();
-  auto* spec = ann->Get<sim::drafting::SpecObjectFacet>();
+  auto* featureFacet = ann->Get<sim::drafting::SpecObjectFacet>();
   ZYNIDbcLeader_var leader = LeaderOf(ann);
   EXPECT_FALSE(leader->GetRelatedSpecObject());  // a root: no father, nothing to report
-  spec->father = annotation.get();
+  featureFacet->father = annotation.get();
   related = leader->GetRelatedSpecObject();
   ASSERT_TRUE(related);
   EXPECT_EQ(related->IsEqual(annotation.get()), 1);

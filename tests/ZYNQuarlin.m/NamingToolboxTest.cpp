@@ -352,7 +352,7 @@ TEST_F(Rename, UsedNameIsAppliedAfterTheBoxWhoseKeyFollowsTheDocument) {
                                                      "ZYNFeatPropEditor_msg.usedName.InfrastructurePart.Text[Used]"}));
   for (Object* o : {inPart, inProduct, orphan})
     EXPECT_EQ(o->Get<sim::knowledge::AliasFacet>()->alias, ZYNUnicodeString("Used"));
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 3);
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 3);
 }
 
 TEST_F(Rename, InfrastructureStopIsAFailureAndEarlierObjectsStayRenamed) {
@@ -374,7 +374,7 @@ TEST_F(Rename, NameTheObjectDoesNotTakeIsReported) {
   std::string name = "Longer";
   EXPECT_EQ(Run({v}, name), S_OK);
   EXPECT_EQ(Boxes("text"), (std::vector<std::string>{"ZYNFeatPropEditor_msg.invalidName.Text"}));
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 0);
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 0);
 }
 
 }  // namespace

@@ -219,21 +219,21 @@ TEST_F(SupportPlanes, RemovingAPlaneKeepsTheViewInstanceWhileAnotherPlaneOfTheVi
   ASSERT_EQ(Toolbox::RemoveDisplayedSupportPlane(CaptureOf(capture), Plane(a1)), S_OK);
   EXPECT_EQ(sim::mbd::DisplayedNames(*capture), (std::vector<std::string>{"Plane.A2", "Plane.B1"}));
   EXPECT_EQ(sim::mbd::ChildNames(*capture), (std::vector<std::string>{"View.A.instance", "View.B.instance"}));
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 1);
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 1);
 
   ASSERT_EQ(Toolbox::RemoveDisplayedSupportPlane(CaptureOf(capture), Plane(a2)), S_OK);
   EXPECT_EQ(sim::mbd::ChildNames(*capture), (std::vector<std::string>{"View.B.instance"}));
   auto deleted = sim::Journal::Of("mbd.deleteInstances");
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0]["container"], "Capture.C");
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 2);
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 2);
   // The other capture still holds its instance.
   EXPECT_EQ(sim::mbd::ChildNames(*other), (std::vector<std::string>{"View.A.instance"}));
 }
 
 TEST_F(SupportPlanes, RemovingAPlaneThatIsNotDisplayedChangesNothing) {
   EXPECT_EQ(Toolbox::RemoveDisplayedSupportPlane(CaptureOf(other), Plane(b1)), S_FALSE);
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 0);
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 0);
   EXPECT_EQ(sim::Journal::Count("capture.undisplay"), 0);
 
   capture->Get<sim::mbd::DisplayedSupportPlaneSetFacet>()->removeAnswer = E_FAIL;
@@ -254,7 +254,7 @@ TEST_F(SupportPlanes, EmptyPlaneLeavesEveryCaptureOfTheSetAndIsDeleted) {
   // D showed nothing else of view A: its instance went too.
   EXPECT_TRUE(sim::mbd::ChildNames(*other).empty());
   EXPECT_EQ(sim::mbd::ChildNames(*capture).size(), 2u);
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 3);  // both captures, then the view
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 3);  // both captures, then the view
 }
 
 TEST_F(SupportPlanes, PlaneCarryingObjectsStays) {
@@ -279,7 +279,7 @@ TEST_F(SupportPlanes, FailingDeletionIsPassedOn) {
   sim::mbd::SetDeleteSpecFailure(E_FAIL);
   EXPECT_EQ(Toolbox::DeleteSupportPlaneIfEmpty(ZYNIDifAnnotationSet_var(set.get()), Plane(a1)), E_FAIL);
   EXPECT_FALSE(Data(a1).deleted);
-  EXPECT_EQ(sim::Journal::Count("specsTree.redraw"), 2);  // the captures only: the view is not redrawn
+  EXPECT_EQ(sim::Journal::Count("featureTree.redraw"), 2);  // the captures only: the view is not redrawn
   EXPECT_EQ(zyntest::FalseAssertions(), 1);
 }
 

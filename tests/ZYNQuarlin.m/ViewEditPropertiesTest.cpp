@@ -442,7 +442,7 @@ TEST_F(ViewProperties, LockReadsTheInheritedStateAndWritesTheViewsOwn) {
   EXPECT_EQ(Props()->SetLock(1), S_FALSE);
   EXPECT_EQ(Props()->SetLock(0), S_OK);
   EXPECT_FALSE(lock->locked);
-  EXPECT_EQ(Field("specsTree.redrawToLeaf", "object"), (std::vector<std::string>{"Front", "Front"}));
+  EXPECT_EQ(Field("featureTree.redrawToLeaf", "object"), (std::vector<std::string>{"Front", "Front"}));
 
   lock->answer = E_FAIL;
   EXPECT_EQ(Props()->SetLock(1), E_UNEXPECTED);

@@ -5,6 +5,6 @@
 
 class ZYNDbiSpecsTreeToolbox {
  public:
-  // Redraws the object's item (journal channel "specsTree.redraw").
+  // Redraws the object's item (journal channel "featureTree.redraw").
   static HRESULT RedrawSpecsTreeItem(ZYNBaseUnknown* object, unsigned char recursive);
 };

@@ -6,7 +6,7 @@
 class ZYNDfuSpecsTreeToolbox {
  public:
   // Redraws the tree items of the object and of everything below it.
-  // Journalled as "specsTree.redrawToLeaf" (object). E_INVALIDARG for a
+  // Journalled as "featureTree.redrawToLeaf" (object). E_INVALIDARG for a
   // null object.
   static HRESULT RedrawSpecsTreeFromObjectToLeaf(ZYNBaseUnknown* object);
 

@@ -9,6 +9,6 @@ HRESULT ZYNDfuSpecsTreeToolbox::RedrawSpecsTreeFromObjectToLeaf(ZYNBaseUnknown* 
   if (!object) return E_INVALIDARG;
   ZYNISpecObject_var feature = object;
   std::string name = feature ? feature->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
-  sim::Journal::Record("specsTree.redrawToLeaf", {{"object", name}});
+  sim::Journal::Record("featureTree.redrawToLeaf", {{"object", name}});
   return S_OK;
 }

@@ -35,7 +35,7 @@ ZYNIDrwGenerativeToolBox* ZYNCreateZYNIDrwGenerativeToolBox() {
 unsigned char ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec(ZYNBaseUnknown* object,
                                                            ZYNListValZYNBaseUnknown_var& models) {
   const auto* data = DataOf(object);
-  if (!data || !data->specToLoad) return 0;
+  if (!data || !data->featureToLoad) return 0;
   if (data->model) {
     ZYNBaseUnknown_var model(data->model.get());
     if (!models.Locate(model)) models.Append(model);

@@ -162,7 +162,7 @@ HRESULT ZYNDbiFormulaToolbox::SetFormula(ZYNICkeRelation* relation, const ZYNUni
 
 HRESULT ZYNDbiSpecsTreeToolbox::RedrawSpecsTreeItem(ZYNBaseUnknown* object, unsigned char recursive) {
   if (!object) return E_FAIL;
-  sim::Journal::Record("specsTree.redraw", {{"object", object->IsA()}, {"recursive", std::to_string(recursive)}});
+  sim::Journal::Record("featureTree.redraw", {{"object", object->IsA()}, {"recursive", std::to_string(recursive)}});
   return S_OK;
 }
 

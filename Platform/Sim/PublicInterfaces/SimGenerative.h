@@ -19,7 +19,7 @@ namespace sim::drafting {
 // Without it an object has no 3D model to load and is not reframable.
 class GenerativeDataFacet : public ZYNBaseUnknown {
  public:
-  bool specToLoad = false;      // ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec
+  bool featureToLoad = false;      // ZYNDftGenModelToolbox::GetIfNeedToLoad3DSpec
   Ref<ZYNBaseUnknown> model;    // the 3D model it appends, if any
   HRESULT reframable = E_FAIL;  // the generative toolbox's reframe test
 };

@@ -113,8 +113,8 @@ ManagerFacet* AttachStyleManager(Object& drawing) {
 }
 
 ManagerFacet* ManagerOf(Object& drawing) {
-  auto* spec = drawing.Get<drafting::SpecObjectFacet>();
-  Object* container = spec ? dynamic_cast<Object*>(spec->owner.get()) : nullptr;
+  auto* feature = drawing.Get<drafting::SpecObjectFacet>();
+  Object* container = feature ? dynamic_cast<Object*>(feature->owner.get()) : nullptr;
   return container ? container->Get<ManagerFacet>() : nullptr;
 }
 

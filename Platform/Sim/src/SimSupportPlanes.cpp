@@ -16,11 +16,11 @@
 namespace sim::mbd {
 namespace {
 
-HRESULT g_deleteSpecFailure = S_OK;
+HRESULT g_deleteFailure = S_OK;
 std::unique_ptr<ZYNRecord> g_mainRecord;
 
 const bool g_registered = RegisterReset([] {
-  g_deleteSpecFailure = S_OK;
+  g_deleteFailure = S_OK;
   g_mainRecord.reset();
 });
 
@@ -254,7 +254,7 @@ std::vector<std::string> ChildNames(const Object& container) {
   return names;
 }
 
-void SetDeleteSpecFailure(HRESULT failure) { g_deleteSpecFailure = failure; }
+void SetDeleteSpecFailure(HRESULT failure) { g_deleteFailure = failure; }
 
 void SetMainRecord(bool exists, bool capturing, bool replaying) {
   g_mainRecord.reset(exists ? new ZYNRecord(capturing, replaying) : nullptr);
@@ -291,7 +291,7 @@ HRESULT ZYNDif3DViewToolbox::DeleteDifCaptureAndMBDViewInstances(const ZYNListVa
 }
 
 HRESULT ZYNDibProtectedServices::DeleteSpec(ZYNBaseUnknown* object) {
-  if (FAILED(sim::mbd::g_deleteSpecFailure)) return sim::mbd::g_deleteSpecFailure;
+  if (FAILED(sim::mbd::g_deleteFailure)) return sim::mbd::g_deleteFailure;
   sim::Object* o = sim::mbd::ImplOf(object);
   auto* placement = o ? o->Get<sim::mbd::PlacementFacet>() : nullptr;
   sim::Object* owner = placement ? placement->owner : nullptr;

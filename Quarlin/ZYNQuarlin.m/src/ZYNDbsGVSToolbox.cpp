@@ -64,9 +64,9 @@ HRESULT ZYNDbsGVSToolbox::GetGVSManager(const ZYNIDrawing_var& drawing, ZYNIDftG
     ZYNQRL_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, form.get());
-  if (!spec) return E_UNEXPECTED;
-  const ZYNBaseUnknown_var container = spec->GetOwner();
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, form.get());
+  if (!feature) return E_UNEXPECTED;
+  const ZYNBaseUnknown_var container = feature->GetOwner();
   manager = ZYNQRL_QUERY(ZYNIDftGVSManager, container.get());
   return manager ? S_OK : E_UNEXPECTED;
 }
@@ -142,9 +142,9 @@ HRESULT ZYNDbsGVSToolbox::UpdateGVS(const ZYNIDrawing_var& drawing, const ZYNLis
       ZYNQRL_ASSERT_NULL_HANDLER();
       continue;
     }
-    ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, drawing.get());
-    if (!spec) return E_UNEXPECTED;
-    const ZYNBaseUnknown_var container = spec->GetOwner();
+    ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, drawing.get());
+    if (!feature) return E_UNEXPECTED;
+    const ZYNBaseUnknown_var container = feature->GetOwner();
     const std::unique_ptr<ZYNListValZYNBaseUnknown_var> users(style->GetUsers(container.get()));
     if (!users) continue;
     for (int k = 1; k <= users->Size(); ++k) {

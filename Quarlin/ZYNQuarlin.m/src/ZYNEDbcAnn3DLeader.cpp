@@ -29,10 +29,10 @@ HRESULT ZYNEDbcAnn3DLeader::LeaderOperation4(void* argument, int value) {
 
 // A 3D leader belongs to the object that holds it in the document tree.
 ZYNISpecObject_var ZYNEDbcAnn3DLeader::GetRelatedSpecObject() {
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, GetImpl());
-  if (!spec) return ZYNISpecObject_var();
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, GetImpl());
+  if (!feature) return ZYNISpecObject_var();
   ZYNBaseUnknown_var father;
-  father.Attach(spec->GetFather());
+  father.Attach(feature->GetFather());
   return ZYNISpecObject_var(father);
 }
 

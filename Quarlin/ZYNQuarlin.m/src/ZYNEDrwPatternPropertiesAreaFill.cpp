@@ -15,18 +15,18 @@ HRESULT ZYNEDrwPatternPropertiesAreaFill::GetPattern(ZYNBaseUnknown_var& pattern
 }
 
 HRESULT ZYNEDrwPatternPropertiesAreaFill::SetPattern(const ZYNBaseUnknown_var& pattern) {
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, pattern.get());
-  if (!spec) return E_UNEXPECTED;
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, pattern.get());
+  if (!feature) return E_UNEXPECTED;
   ZYNIDrwAreaFill_var fill = ZYNQRL_QUERY(ZYNIDrwAreaFill, GetImpl());
   if (!fill) return E_UNEXPECTED;
-  HRESULT hr = fill->SetPattern(spec);
+  HRESULT hr = fill->SetPattern(feature);
   return FAILED(hr) ? hr : S_OK;
 }
 
 HRESULT ZYNEDrwPatternPropertiesAreaFill::GetOwner(ZYNBaseUnknown_var& owner) {
-  ZYNISpecObject_var spec = ZYNQRL_QUERY(ZYNISpecObject, GetImpl());
-  if (!spec) return E_UNEXPECTED;
-  owner = spec->GetOwner();
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, GetImpl());
+  if (!feature) return E_UNEXPECTED;
+  owner = feature->GetOwner();
   if (!owner) {
     ZYNQRL_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
