@@ -16,21 +16,22 @@ using ZYNQrlRangeTokenWriter = ZYNUnicodeString (*)(int index);
 // and sub-indexes to the parallel lists; the lists are never cleared. Every
 // blank is stripped first. Items are separated by "," (or by ";" where no ","
 // follows); a bad item is dropped and reading goes on. Answers 0 when every
-// item was read, 1 when at least one had a syntax error. A run of more than
-// ZYNQrlMaxRangeRun indexes, and a number that does not fit an int, are
-// syntax errors.
+// item was read, 1 when at least one had a syntax error. An item that would
+// take one text past ZYNQrlMaxRangeIndexes indexes appends nothing and is a
+// syntax error, as is an index that does not fit an int (a sub-index that
+// does not fit reads as 0).
 int FromTextRangeToIndexesList(const ZYNUnicodeString& text, ZYNRawCollint& indexes,
                                ZYNListValZYNUnicodeString* names = nullptr, ZYNRawCollint* subIndexes = nullptr,
                                ZYNQrlRangeTokenReader reader = nullptr);
 
 // Writes the indexes as a text. The index list is sorted and freed of
-// duplicates in place; the name and sub-index lists are read by position
-// after that. Without names and sub-indexes consecutive indexes are written
+// duplicates in place; a name or sub-index list of the index list's size is
+// sorted along with it, each entry staying with its index. Without names and sub-indexes consecutive indexes are written
 // as runs ("1-3"). Lists of another size than the index list: assertion and
 // an empty text. Answers 0.
 int FromIndexesListToTextRange(ZYNRawCollint& indexes, ZYNListValZYNUnicodeString* names,
                                ZYNRawCollint* subIndexes, ZYNUnicodeString& text,
                                ZYNQrlRangeTokenWriter writer = nullptr);
 
-// The longest run one item may name.
-inline constexpr int ZYNQrlMaxRangeRun = 1 << 20;
+// The most indexes one text may append.
+inline constexpr int ZYNQrlMaxRangeIndexes = 100000;

@@ -54,6 +54,39 @@ TEST(SheetRangeText, ReadsItemsRunsAndSeparators) {
   }
 }
 
+TEST(SheetRangeText, OneTextAppendsAtMostTheCapAndARefusedItemAddsNothing) {
+  struct Case {
+    std::string text;
+    int appended;
+    int result;
+  };
+  const std::string cap = std::to_string(ZYNQrlMaxRangeIndexes);
+  const std::string half = std::to_string(ZYNQrlMaxRangeIndexes / 2);
+  const Case cases[] = {
+      {"1-" + cap, ZYNQrlMaxRangeIndexes, 0},
+      {"1-" + cap + ",7", ZYNQrlMaxRangeIndexes, 1},  // the single index would pass the cap
+      {"1-" + half + ",1-" + half + ",1-" + half, 2 * (ZYNQrlMaxRangeIndexes / 2), 1},
+      {"3,1-" + cap, 1, 1},
+      {"1-2147483647", 0, 1},
+      {"2147483647-2147483647", 1, 0},  // a run up to the largest int ends
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    ZYNRawCollint indexes{9};
+    ZYNListValZYNUnicodeString names;
+    ZYNRawCollint subs;
+    EXPECT_EQ(FromTextRangeToIndexesList(ZYNUnicodeString(c.text), indexes, &names, &subs), c.result);
+    EXPECT_EQ(indexes.Size(), c.appended + 1);
+    EXPECT_EQ(names.Size(), c.appended);
+    EXPECT_EQ(subs.Size(), c.appended);
+  }
+  // The cap is per text: a second call starts afresh.
+  ZYNRawCollint indexes;
+  EXPECT_EQ(FromTextRangeToIndexesList(ZYNUnicodeString("1-" + cap), indexes), 0);
+  EXPECT_EQ(FromTextRangeToIndexesList(ZYNUnicodeString("1-" + cap), indexes), 0);
+  EXPECT_EQ(indexes.Size(), 2 * ZYNQrlMaxRangeIndexes);
+}
+
 TEST(SheetRangeText, ReadsNamesAndSubIndexesIntoParallelLists) {
   struct Case {
     const char* text;
@@ -147,6 +180,11 @@ TEST(SheetRangeText, WritesSortedRunsOrEveryEntryWithNamesAndSubIndexes) {
       {{4, 5}, {}, {}, "4-5"},
       {{}, {}, {}, ""},
       {{2147483646, 2147483647}, {}, {}, "2147483646-2147483647"},
+      {{-2147483647 - 1, 2147483647}, {}, {}, "-2147483648,2147483647"},
+      // Names and sub-indexes stay with their index through the sort.
+      {{4, 2}, {"B", "A"}, {}, "2[A],4[B]"},
+      {{9, 3, 5}, {}, {1, 2, 3}, "3#2,5#3,9#1"},
+      {{9, 3, 5}, {"Top", "", "Left"}, {1, 0, 2}, "3,5#2[Left],9#1[Top]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -176,6 +214,14 @@ TEST(SheetRangeText, ListsOfAnotherSizeGiveAnEmptyTextAndAnAssertion) {
   EXPECT_EQ(FromIndexesListToTextRange(indexes, nullptr, &subs, text), 0);
   EXPECT_TRUE(text.IsNull());
   EXPECT_EQ(zyntest::FalseAssertions(), 2);
+
+  // Duplicates shrink the index list, so names given for them no longer fit.
+  ZYNRawCollint twice{3, 3};
+  ZYNListValZYNUnicodeString two{ZYNUnicodeString("a"), ZYNUnicodeString("b")};
+  EXPECT_EQ(FromIndexesListToTextRange(twice, &two, nullptr, text), 0);
+  EXPECT_TRUE(text.IsNull());
+  EXPECT_EQ(Values(twice), (std::vector<int>{3}));
+  EXPECT_EQ(zyntest::FalseAssertions(), 3);
 }
 
 TEST(SheetRangeText, WrittenTextReadsBackAndUnescapedNamesDoNot) {

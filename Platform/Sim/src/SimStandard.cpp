@@ -142,7 +142,8 @@ ZYNDrwDescription* AnnotationStandardFacet::GetDescription(const char* section, 
   if (found == inSection->second.end()) return nullptr;
   ZYNDrwDescription* description =
       std::strcmp(section, "NUMERICAL_DISPLAY") == 0 ? new ZYNDrwNumDispDescr() : new ZYNDrwDescription();
-  for (const auto& [key, value] : found->second) {
+  for (const auto& entry : found->second) {
+    const auto& key = entry.first;
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
@@ -151,7 +152,7 @@ ZYNDrwDescription* AnnotationStandardFacet::GetDescription(const char* section, 
           else
             description->SetParameter(key, ZYNDrwSTDValue(v), ZYNUnicodeString(key));
         },
-        value);
+        entry.second);
   }
   return description;
 }

@@ -56,6 +56,14 @@ struct Lists {
   ZYNRawCollint& indexes;
   ZYNListValZYNUnicodeString* names;
   ZYNRawCollint* subIndexes;
+  // What this text may still append; an item that would pass it is refused
+  // whole, so a typed "1-2000000000" cannot exhaust memory.
+  mutable std::int64_t room = ZYNQrlMaxRangeIndexes;
+  bool Take(std::int64_t count) const {
+    if (count > room) return false;
+    room -= count;
+    return true;
+  }
   void Add(int index, const ZYNUnicodeString& name, int subIndex) const {
     indexes.Append(index);
     if (names) names->Append(name);
@@ -72,8 +80,9 @@ bool ReadRun(const ZYNUnicodeString& item, int dash, const Lists& lists, ZYNQrlR
   std::optional<int> high = ReadIndex(item.SubString(dash + 1, length - dash - 1), reader);
   if (!high) return false;
   if (*low > *high) return true;
-  if (static_cast<std::int64_t>(*high) - *low >= ZYNQrlMaxRangeRun) return false;
-  lists.indexes.Reserve(lists.indexes.Size() + (*high - *low) + 1);
+  const std::int64_t count = static_cast<std::int64_t>(*high) - *low + 1;
+  if (!lists.Take(count)) return false;
+  lists.indexes.Reserve(lists.indexes.Size() + static_cast<int>(count));
   for (std::int64_t i = *low; i <= *high; ++i) lists.Add(static_cast<int>(i), ZYNUnicodeString(), 0);
   return true;
 }
@@ -95,7 +104,7 @@ bool ReadSingle(ZYNUnicodeString item, const Lists& lists, ZYNQrlRangeTokenReade
     item = item.SubString(0, hash);
   }
   std::optional<int> index = ReadIndex(item, reader);
-  if (!index) return false;
+  if (!index || !lists.Take(1)) return false;
   lists.Add(*index, name, lists.subIndexes ? ReadSubIndex(subIndexText, reader) : 0);
   return true;
 }
@@ -110,9 +119,17 @@ int FromTextRangeToIndexesList(const ZYNUnicodeString& text, ZYNRawCollint& inde
   const int length = stripped.GetLengthInChar();
   bool syntaxError = false;
   int position = 0;
+  // The next "," and ";" found are kept while they lie ahead, and a search
+  // that found none is not repeated: a long ";"-separated text stays linear.
+  int comma = -2;
+  int semicolon = -2;
+  auto next = [&stripped](const ZYNUnicodeString& mark, int& found, int from) {
+    if (found == -2 || (found >= 0 && found < from)) found = stripped.SearchSubString(mark, from);
+    return found;
+  };
   while (position < length) {
-    int separator = stripped.SearchSubString(g_itemSeparator, position);
-    if (separator < 0) separator = stripped.SearchSubString(g_itemSeparatorWhenNoComma, position);
+    int separator = next(g_itemSeparator, comma, position);
+    if (separator < 0) separator = next(g_itemSeparatorWhenNoComma, semicolon, position);
     int end = separator < 0 ? length : separator;
     ZYNUnicodeString item = stripped.SubString(position, end - position);
     position = end + 1;
@@ -128,7 +145,34 @@ int FromIndexesListToTextRange(ZYNRawCollint& indexes, ZYNListValZYNUnicodeStrin
                                ZYNUnicodeString& text, ZYNQrlRangeTokenWriter writer) {
   text = ZYNUnicodeString();
   std::vector<int>& values = indexes.Items();
-  std::sort(values.begin(), values.end());
+  // Names and sub-indexes belong to their index: when they match it entry
+  // for entry they move with it in the sort (a stable one, so equal indexes
+  // keep their order), else a caller's unsorted list would pair a name with
+  // another index.
+  const auto given = static_cast<int>(values.size());
+  const bool namesMove = names && names->Size() == given;
+  const bool subsMove = subIndexes && subIndexes->Size() == given;
+  if (namesMove || subsMove) {
+    std::vector<int> order(values.size());
+    for (int i = 0; i < given; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&values](int a, int b) { return values[a] < values[b]; });
+    std::vector<int> sorted(values.size());
+    for (int i = 0; i < given; ++i) sorted[i] = values[order[i]];
+    values.swap(sorted);
+    if (namesMove) {
+      ZYNListValZYNUnicodeString moved;
+      for (int i = 0; i < given; ++i) moved.Append((*names)[order[i] + 1]);
+      *names = std::move(moved);
+    }
+    if (subsMove) {
+      std::vector<int>& subs = subIndexes->Items();
+      std::vector<int> moved(subs.size());
+      for (int i = 0; i < given; ++i) moved[i] = subs[order[i]];
+      subs.swap(moved);
+    }
+  } else {
+    std::sort(values.begin(), values.end());
+  }
   values.erase(std::unique(values.begin(), values.end()), values.end());
   const int n = indexes.Size();
   if ((names && names->Size() != n) || (subIndexes && subIndexes->Size() != n)) {
