@@ -17,6 +17,7 @@
 #include "ZYNIDbsViewsOfComponent.h"
 #include "zynhost_bar.h"
 #include "zynhost_favourites.h"
+#include "zynhost_preview.h"
 #include "zynhost_sheets.h"
 
 namespace {
@@ -56,6 +57,11 @@ const char* kUsage =
     "                  user would, confirms and prints what each sheet holds,\n"
     "                  the locks and the update; the demo plays it for Sheet.1\n"
     "                  with globalScaleEditor=1:4\n"
+    "  preview [--size WxH] [--out DIR]\n"
+    "                  writes the catalog previews of the text, the table and\n"
+    "                  the label of the front view as PNG files in DIR (default\n"
+    "                  the current folder), WxH pixels (default 160x120); the\n"
+    "                  demo writes them in the temporary folder's zynhost-previews\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -141,6 +147,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
   host::FavouritesOptions favourites;
+  host::PreviewOptions preview;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -153,7 +160,9 @@ int main(int argc, char** argv) {
       favourites.changes.emplace_back(argv[++i], arg == "--star");
     } else if (arg == "--settings" && i + 1 < argc) {
       favourites.settingsFolder = argv[++i];
-    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
+    } else if ((arg == "--size" || arg == "--out") && i + 1 < argc) {
+      (arg == "--size" ? preview.size : preview.folder) = argv[++i];
+    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites" || arg == "preview") {
       command = arg;
     } else if (arg == "sheets") {
       command = arg;
@@ -200,9 +209,14 @@ int main(int argc, char** argv) {
         host::PlayBar(doc, selection);
       }
     if (command == "sheets") status = host::PlaySheets(doc, sheetArguments);
+    if (command == "preview") status = host::RunPreview(doc, preview);
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
+    }
+    if (command == "demo") {
+      std::printf("\n");
+      host::RunPreview(doc, host::DemoPreviewOptions());
     }
   }
   sim::Reset();
