@@ -51,6 +51,7 @@ void AddAnnotations(Document& doc, sim::Object& front, sim::Object& detail) {
   doc.unheld.push_back(bom);
   doc.unheld.push_back(rep);
   AddAreaFill(front, "Area fill.1")->Get<AreaFillFacet>()->isolatable = S_OK;
+  AddElement(front, "Label.1", "DrwAnnLabel")->Add<AnnotationFacet>();
   sim::Object* ditto = AddElement(front, "Ditto.1", "DrwDitto");
   ditto->Add<Marker<ZYNI2DDitto>>();
 }

@@ -18,6 +18,7 @@
 #include "zynhost_bar.h"
 #include "zynhost_favourites.h"
 #include "zynhost_range.h"
+#include "zynhost_preview.h"
 #include "zynhost_sheets.h"
 
 namespace {
@@ -60,6 +61,11 @@ const char* kUsage =
     "  range TEXT      reads a sheet-range text (\"1-3,5#2[Front]\"), prints the\n"
     "                  entries and the result, then the text written back from\n"
     "                  the indexes alone and with their names and sub-indexes\n"
+    "  preview [--size WxH] [--out DIR]\n"
+    "                  writes the catalog previews of the text, the table and\n"
+    "                  the label of the front view as PNG files in DIR (default\n"
+    "                  the current folder), WxH pixels (default 160x120); the\n"
+    "                  demo writes them in the temporary folder's zynhost-previews\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -146,6 +152,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> sheetArguments;
   host::FavouritesOptions favourites;
   std::string rangeText;
+  host::PreviewOptions preview;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -158,7 +165,9 @@ int main(int argc, char** argv) {
       favourites.changes.emplace_back(argv[++i], arg == "--star");
     } else if (arg == "--settings" && i + 1 < argc) {
       favourites.settingsFolder = argv[++i];
-    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
+    } else if ((arg == "--size" || arg == "--out") && i + 1 < argc) {
+      (arg == "--size" ? preview.size : preview.folder) = argv[++i];
+    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites" || arg == "preview") {
       command = arg;
     } else if (arg == "range" && i + 1 < argc) {
       command = arg;
@@ -209,9 +218,14 @@ int main(int argc, char** argv) {
       }
     if (command == "sheets") status = host::PlaySheets(doc, sheetArguments);
     if (command == "range") status = host::PlayRange(handle, rangeText);
+    if (command == "preview") status = host::RunPreview(doc, preview);
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
+    }
+    if (command == "demo") {
+      std::printf("\n");
+      host::RunPreview(doc, host::DemoPreviewOptions());
     }
   }
   sim::Reset();

@@ -69,6 +69,7 @@
 #include "ZYNIDrwParmLinks.h"
 #include "ZYNIDrwResult.h"
 #include "ZYNIDrwStandard.h"
+#include "ZYNIDrwPrivateText.h"
 #include "ZYNIDrwSubString.h"
 #include "ZYNIDrwTable.h"
 #include "ZYNIDrwTextProperties.h"
@@ -165,6 +166,7 @@ TEST(InterfaceIdentifiers, EveryInterfaceHasAnIdentifierOfItsOwn) {
       {"ZYNIDrwParmLinks", &IID_ZYNIDrwParmLinks},
       {"ZYNIDrwResult", &IID_ZYNIDrwResult},
       {"ZYNIDrwStandard", &IID_ZYNIDrwStandard},
+      {"ZYNIDrwPrivateText", &IID_ZYNIDrwPrivateText},
       {"ZYNIDrwSubString", &IID_ZYNIDrwSubString},
       {"ZYNIDrwTable", &IID_ZYNIDrwTable},
       {"ZYNIDrwTextProperties", &IID_ZYNIDrwTextProperties},

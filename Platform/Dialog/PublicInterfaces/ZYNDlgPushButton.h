@@ -1,6 +1,9 @@
 // A push button: a text or icons, and an activate notification when pushed.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "ZYNDlgControl.h"
 
 // Sent by a push button that was pushed.
@@ -25,6 +28,14 @@ class ZYNDlgPushButton : public ZYNDlgControl {
   const ZYNString& GetDisabledIconName() const { return _disabled; }
   int GetIconFlag() const { return _iconFlag; }
 
+  // Shows `width` x `height` raw pixels of three bytes (red, green, blue)
+  // instead of an icon; the button copies them.
+  void SetPixelImage(const unsigned char* pixels, int width, int height);
+  // Stand-in side: the pixels of the last SetPixelImage and their size.
+  const std::vector<std::uint8_t>& GetPixelImage() const { return _pixels; }
+  int GetPixelImageWidth() const { return _pixelWidth; }
+  int GetPixelImageHeight() const { return _pixelHeight; }
+
   ZYNNotification* GetPushBActivateNotification() const { return _activate; }
 
  protected:
@@ -33,5 +44,7 @@ class ZYNDlgPushButton : public ZYNDlgControl {
  private:
   ZYNString _selected, _focused, _disabled;
   int _iconFlag = 0;
+  std::vector<std::uint8_t> _pixels;
+  int _pixelWidth = 0, _pixelHeight = 0;
   ZYNNotification* _activate;
 };

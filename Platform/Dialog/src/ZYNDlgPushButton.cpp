@@ -17,3 +17,12 @@ void ZYNDlgPushButton::SetIconName(const ZYNString& normal, const ZYNString& sel
   _disabled = disabled;
   _iconFlag = flag;
 }
+
+void ZYNDlgPushButton::SetPixelImage(const unsigned char* pixels, int width, int height) {
+  _pixels.clear();
+  _pixelWidth = _pixelHeight = 0;
+  if (!pixels || width <= 0 || height <= 0) return;
+  _pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  _pixelWidth = width;
+  _pixelHeight = height;
+}

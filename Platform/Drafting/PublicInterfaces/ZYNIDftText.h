@@ -7,5 +7,13 @@ extern const IID IID_ZYNIDftText;
 
 class ZYNIDftText : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNIDftText, ZYNBaseUnknown)
+ public:
+  // A new object (the caller's reference) that stands for the characters
+  // `first` to `last` of the text.
+  virtual HRESULT GetRangeText(ZYNBaseUnknown*& range, int first, int last) {
+    (void)first, (void)last;
+    range = nullptr;
+    return E_NOTIMPL;
+  }
 };
 ZYN_DECLARE_HANDLE(ZYNIDftText);

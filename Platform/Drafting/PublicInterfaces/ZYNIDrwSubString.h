@@ -15,5 +15,12 @@ class ZYNIDrwSubString : public ZYNBaseUnknown {
   virtual HRESULT GetSubString(int& first, int& last, int& kind) = 0;
   // The whole text.
   virtual HRESULT GetText(ZYNUnicodeString& text) = 0;
+  // Mode 0: whether a range of the text is selected (both positions 0: none);
+  // mode 1: the first and last positions of the selected range.
+  virtual HRESULT GetSubStringRange(int& first, int& last, const int& mode) {
+    (void)mode;
+    first = last = 0;
+    return E_NOTIMPL;
+  }
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwSubString);

@@ -44,6 +44,9 @@ class ZYNSettingRepository {
  public:
   explicit ZYNSettingRepository(std::string name) : _name(std::move(name)) {}
   virtual ~ZYNSettingRepository() = default;
+  // The repository of that name opened with an access mode (1: read); the
+  // platform keeps it. Null when the platform has none.
+  static ZYNSettingRepository* GetRepository(const char* name, int access);
   const char* GetName() const { return _name.c_str(); }
 
   // Reads at most `count` values into `values`; gives the number read (0 when

@@ -149,6 +149,10 @@ HRESULT ZYNSettingRepository::SaveRepository() {
   return S_OK;
 }
 
+ZYNSettingRepository* ZYNSettingRepository::GetRepository(const char* name, int access) {
+  return ZYNSysSettingRepository::GetRepository(name, access);
+}
+
 ZYNSysSettingRepository* ZYNSysSettingRepository::GetRepository(const char* name, int) {
   if (!name || !*name) return nullptr;
   SettingsState& s = State();

@@ -150,14 +150,32 @@ struct Frame {
   std::optional<int> describedType;
 };
 
+// An engineering symbol of a standard: how it is drawn as text and its
+// image data. The answers are what the two operations return; a failing
+// answer leaves the outputs untouched.
+struct Symbol {
+  std::string font;
+  std::string character;
+  HRESULT fontAnswer = S_OK;
+  HRESULT imageAnswer = S_OK;  // 0: Base64 pixels; 0x00040201: file base names
+  std::string small;
+  std::string normal;
+};
+
 class AnnDataFromStdFacet : public ZYNIDftAnnDataFromStd {
  public:
   HRESULT GetFrameType(const ZYNUnicodeString& name, int& type) override;
   HRESULT GetFrameDescription(const ZYNUnicodeString& name, int& type, int& value, double (&lengths)[4],
                               double (&extra)[2]) override;
   HRESULT GetFixedSizeFrameNames(ZYNListValZYNUnicodeString& names) override;
+  // Unknown symbols answer E_FAIL.
+  HRESULT GetSymbolFontAndCharacter(const ZYNUnicodeString& symbol, ZYNUnicodeString& font,
+                                    ZYNUnicodeString& character) override;
+  HRESULT GetSymbolImageData(const ZYNUnicodeString& symbol, ZYNUnicodeString& small,
+                             ZYNUnicodeString& normal) override;
   std::vector<Frame> frames;
   bool failNames = false;
+  std::map<std::string, Symbol> symbols;
 
  private:
   const Frame* Find(const ZYNUnicodeString& name) const;

@@ -28,7 +28,11 @@ class EltInContextFacet : public ZYNIAnnEltInContext {
 
 class TextPropertiesFacet : public ZYNIDrwTextProperties {
  public:
+  // Gives `font` with `fontAnswer`; a failure leaves the name untouched.
+  HRESULT GetTextFont(ZYNUnicodeString& fontName) override;
   HRESULT SetAnchorPoint(int& anchorPoint) override;
+  std::string font;
+  HRESULT fontAnswer = S_OK;
   int anchor = 0;         // 0: never set
   HRESULT answer = S_OK;  // a failure changes nothing
 };
@@ -48,7 +52,11 @@ class SubStringFacet : public ZYNIDrwSubString {
  public:
   HRESULT GetSubString(int& first, int& last, int& kind) override;
   HRESULT GetText(ZYNUnicodeString& textOut) override;
+  // Mode 1 gives the selected range (both 0: none); mode 0 gives 0 and 0
+  // without a range and 1 and 1 with one (it tells only whether).
+  HRESULT GetSubStringRange(int& firstOut, int& lastOut, const int& mode) override;
   std::string text;
+  int rangeFirst = 0, rangeLast = 0;
   HRESULT textAnswer = S_OK;  // a failure leaves the output untouched
   bool subStrings = false;
   int first = 1, last = 1, kind = 0;

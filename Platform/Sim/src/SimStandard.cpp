@@ -260,6 +260,26 @@ HRESULT AnnDataFromStdFacet::GetFixedSizeFrameNames(ZYNListValZYNUnicodeString& 
   return S_OK;
 }
 
+HRESULT AnnDataFromStdFacet::GetSymbolFontAndCharacter(const ZYNUnicodeString& symbol, ZYNUnicodeString& font,
+                                                       ZYNUnicodeString& character) {
+  auto found = symbols.find(symbol.ToUTF8());
+  if (found == symbols.end()) return E_FAIL;
+  if (FAILED(found->second.fontAnswer)) return found->second.fontAnswer;
+  font = ZYNUnicodeString(found->second.font);
+  character = ZYNUnicodeString(found->second.character);
+  return found->second.fontAnswer;
+}
+
+HRESULT AnnDataFromStdFacet::GetSymbolImageData(const ZYNUnicodeString& symbol, ZYNUnicodeString& small,
+                                                ZYNUnicodeString& normal) {
+  auto found = symbols.find(symbol.ToUTF8());
+  if (found == symbols.end()) return E_FAIL;
+  if (FAILED(found->second.imageAnswer)) return found->second.imageAnswer;
+  small = ZYNUnicodeString(found->second.small);
+  normal = ZYNUnicodeString(found->second.normal);
+  return found->second.imageAnswer;
+}
+
 HRESULT ElementWithStandardFacet::GetStandard(ZYNBaseUnknown*& out) {
   out = NewReference(standard.get());
   return out ? S_OK : E_FAIL;

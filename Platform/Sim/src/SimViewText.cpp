@@ -12,6 +12,11 @@ HRESULT EltInContextFacet::GetContext(ZYNBaseUnknown_var& contextOut) {
   return context ? S_OK : S_FALSE;
 }
 
+HRESULT TextPropertiesFacet::GetTextFont(ZYNUnicodeString& fontName) {
+  if (SUCCEEDED(fontAnswer)) fontName = ZYNUnicodeString(font);
+  return fontAnswer;
+}
+
 HRESULT TextPropertiesFacet::SetAnchorPoint(int& anchorPoint) {
   if (FAILED(answer)) return answer;
   anchor = anchorPoint;
@@ -30,6 +35,17 @@ HRESULT SubStringFacet::GetSubString(int& firstOut, int& lastOut, int& kindOut) 
   firstOut = first;
   lastOut = last;
   kindOut = kind;
+  return S_OK;
+}
+
+HRESULT SubStringFacet::GetSubStringRange(int& firstOut, int& lastOut, const int& mode) {
+  const bool selected = rangeFirst != 0 || rangeLast != 0;
+  if (mode == 0) {
+    firstOut = lastOut = selected ? 1 : 0;
+  } else {
+    firstOut = rangeFirst;
+    lastOut = rangeLast;
+  }
   return S_OK;
 }
 

@@ -1,4 +1,5 @@
-// Annotation data of a standard: its fixed-size frames.
+// Annotation data of a standard: its fixed-size frames and engineering
+// symbols.
 #pragma once
 
 #include "ZYNLists.h"
@@ -42,5 +43,20 @@ class ZYNIDftAnnDataFromStd : public ZYNBaseUnknown {
                                       double (&extra)[2]) = 0;
   // 27: the names of the standard's fixed-size frames, appended to `names`.
   virtual HRESULT GetFixedSizeFrameNames(ZYNListValZYNUnicodeString& names) = 0;
+  // 28: the font and the character(s) that draw a symbol as text.
+  virtual HRESULT GetSymbolFontAndCharacter(const ZYNUnicodeString& symbol, ZYNUnicodeString& font,
+                                            ZYNUnicodeString& character) {
+    (void)symbol, (void)font, (void)character;
+    return E_NOTIMPL;
+  }
+  virtual HRESULT Slot29() { return E_NOTIMPL; }
+  // 30: the image data of a symbol in the small and normal sizes: with 0,
+  // Base64 pixels; with 0x00040201, the base name of an image file; another
+  // non-negative code: no image data.
+  virtual HRESULT GetSymbolImageData(const ZYNUnicodeString& symbol, ZYNUnicodeString& small,
+                                     ZYNUnicodeString& normal) {
+    (void)symbol, (void)small, (void)normal;
+    return E_NOTIMPL;
+  }
 };
 ZYN_DECLARE_HANDLE(ZYNIDftAnnDataFromStd);
