@@ -17,6 +17,7 @@
 #include "ZYNIDbsViewsOfComponent.h"
 #include "zynhost_bar.h"
 #include "zynhost_favourites.h"
+#include "zynhost_range.h"
 #include "zynhost_sheets.h"
 
 namespace {
@@ -56,6 +57,8 @@ const char* kUsage =
     "                  user would, confirms and prints what each sheet holds,\n"
     "                  the locks and the update; the demo plays it for Sheet.1\n"
     "                  with globalScaleEditor=1:4\n"
+    "  range TEXT      reads a sheet range (\"1-3,5\", \"2#1[Front]\") and prints\n"
+    "                  the indexes, the reader's result and the text written back\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
   std::string command = "demo";
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
+  std::string rangeText;
   host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -158,6 +162,9 @@ int main(int argc, char** argv) {
     } else if (arg == "sheets") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') sheetArguments.emplace_back(argv[++i]);
+    } else if (arg == "range" && i + 1 < argc) {
+      command = arg;
+      rangeText = argv[++i];
     } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
@@ -200,6 +207,7 @@ int main(int argc, char** argv) {
         host::PlayBar(doc, selection);
       }
     if (command == "sheets") status = host::PlaySheets(doc, sheetArguments);
+    if (command == "range") status = host::PlayRange(handle, rangeText);
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
