@@ -264,6 +264,16 @@ TEST_F(GenerativeConfig, All2DLChoosesTheHandlersCustomRangeAndShowsIt) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(GenerativeConfig, All2DLWithAnUnknownRangeTypeOfTheHandlerChoosesNoLine) {
+  WithHandler();
+  handler->type = static_cast<RangeType>(9);
+  ZYNDrwGenerativeConfigDlgFrame* dlg = Dlg(3, "All2DL");
+  EXPECT_EQ(dlg->GetCombo()->GetSelect(), -1);
+  EXPECT_TRUE(dlg->GetRangeEditor()->GetText().IsNull());
+  EXPECT_EQ(handler->calls, std::vector<std::string>{"InitRange"});
+  EXPECT_EQ(zyntest::Assertions().size(), 0u);
+}
+
 TEST_F(GenerativeConfig, All2DLWithoutHandlerChecksTheStoredRangeWithTheReader) {
   ZYNDrwGenerativeConfigDlgFrame* dlg = Dlg(2);
   frame->CheckRangeField(ZYNUnicodeString("1,y"));  // chooses the custom range
