@@ -56,8 +56,11 @@ TEST(RecordLevels, TheEnvironmentGivesTheMainRecordAProcessStartsWith) {
       {"replay:L=3", true, false, true, 3},   {"replay:", false, false, false, -1},
       {"something", false, false, false, -1},
   };
-  const char* before = std::getenv("ZYN_SIM_MAIN_RECORD");
-  ASSERT_EQ(before, nullptr);
+  ASSERT_EQ(std::getenv("ZYN_SIM_MAIN_RECORD"), nullptr);
+  // The variable must not outlive the test, whatever fails.
+  struct Unset {
+    ~Unset() { unsetenv("ZYN_SIM_MAIN_RECORD"); }
+  } unset;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value ? c.value : "(unset)");
     if (c.value)
@@ -73,7 +76,6 @@ TEST(RecordLevels, TheEnvironmentGivesTheMainRecordAProcessStartsWith) {
     record->GetLevel("L", level);
     EXPECT_EQ(level, c.stored);
   }
-  unsetenv("ZYN_SIM_MAIN_RECORD");
 }
 
 TEST(ResourceCatalogs, AValueIsTheDefinedOneOrCatalogDotKeyOrNoneWhenMissing) {
