@@ -16,6 +16,13 @@ class ZYNComboSelectNotification : public ZYNNotification {
 class ZYNComboModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNComboModifyNotification)
 };
+// Sent by a combo whose list the user dropped down, and closed up.
+class ZYNComboDropNotification : public ZYNNotification {
+  ZYN_DECLARE_CLASS(ZYNComboDropNotification)
+};
+class ZYNComboCloseUpNotification : public ZYNNotification {
+  ZYN_DECLARE_CLASS(ZYNComboCloseUpNotification)
+};
 
 class ZYNDlgCombo : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgCombo)
@@ -74,6 +81,8 @@ class ZYNDlgCombo : public ZYNDlgControl {
 
   ZYNNotification* GetComboSelectNotification() const { return _select; }
   ZYNNotification* GetComboModifyNotification() const { return _modify; }
+  ZYNNotification* GetComboDropNotification() const { return _drop; }
+  ZYNNotification* GetComboCloseUpNotification() const { return _closeUp; }
 
  protected:
   ~ZYNDlgCombo() override;
@@ -96,4 +105,6 @@ class ZYNDlgCombo : public ZYNDlgControl {
   int _dropDownCharacters = 0;
   ZYNNotification* _select;
   ZYNNotification* _modify;
+  ZYNNotification* _drop;
+  ZYNNotification* _closeUp;
 };

@@ -14,6 +14,11 @@ class ZYNEditFocusInNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNEditFocusInNotification)
 };
 
+// Sent by an editor that the focus left.
+class ZYNEditFocusOutNotification : public ZYNNotification {
+  ZYN_DECLARE_CLASS(ZYNEditFocusOutNotification)
+};
+
 class ZYNDlgEditor : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgEditor)
  public:
@@ -35,6 +40,19 @@ class ZYNDlgEditor : public ZYNDlgControl {
 
   ZYNNotification* GetEditModifyNotification() const { return _modify; }
   ZYNNotification* GetEditFocusInNotification() const { return _focusIn; }
+  ZYNNotification* GetEditFocusOutNotification() const { return _focusOut; }
+
+  // Called with the whole text the user's input would make, before the
+  // editor takes it; `data` is handed back. Zero refuses the input.
+  using InputCallback = int (*)(const ZYNUnicodeString& text, void* data);
+  void SetCallbackOnInput(InputCallback callback, void* data) {
+    _input = callback;
+    _inputData = data;
+  }
+  // Stand-in side: the user types, making the text `text`: the input
+  // callback may refuse it; otherwise the text is set and, with a non-zero
+  // `notify`, the modify notification fires. Gives whether it was taken.
+  bool TypeText(const ZYNUnicodeString& text, int notify);
 
  protected:
   ~ZYNDlgEditor() override;
@@ -44,5 +62,8 @@ class ZYNDlgEditor : public ZYNDlgControl {
   double _value = 0.0;
   ZYNNotification* _modify;
   ZYNNotification* _focusIn;
+  ZYNNotification* _focusOut;
   int _maxLength = 0;
+  InputCallback _input = nullptr;
+  void* _inputData = nullptr;
 };

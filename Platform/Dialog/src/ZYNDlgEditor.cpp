@@ -4,16 +4,26 @@ ZYN_IMPLEMENT_CLASS(ZYNEditModifyNotification, ZYNMetaKind_Class, ZYNNotificatio
                     "ZYNEditModifyNotification", "Dialog")
 ZYN_IMPLEMENT_CLASS(ZYNEditFocusInNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNEditFocusInNotification", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNEditFocusOutNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
+                    "ZYNEditFocusOutNotification", "Dialog")
 ZYN_IMPLEMENT_CLASS(ZYNDlgEditor, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgEditor", "Dialog")
 
 ZYNDlgEditor::ZYNDlgEditor(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
     : ZYNDlgControl(parent, name, style),
       _modify(new ZYNEditModifyNotification()),
-      _focusIn(new ZYNEditFocusInNotification()) {}
+      _focusIn(new ZYNEditFocusInNotification()),
+      _focusOut(new ZYNEditFocusOutNotification()) {}
 
 ZYNDlgEditor::~ZYNDlgEditor() {
   _modify->Release();
   _focusIn->Release();
+  _focusOut->Release();
+}
+
+bool ZYNDlgEditor::TypeText(const ZYNUnicodeString& text, int notify) {
+  if (_input && !_input(text, _inputData)) return false;
+  SetText(text, notify);
+  return true;
 }
 
 void ZYNDlgEditor::SetText(const ZYNUnicodeString& text, int notify) {

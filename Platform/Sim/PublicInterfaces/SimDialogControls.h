@@ -12,8 +12,14 @@
 #include "ZYNDlgSpinner.h"
 
 namespace sim::dialog {
-// Types a text into an editor.
+// Types a text into an editor (false too when its input callback refuses it).
 bool TypeText(ZYNDlgEditor* editor, const ZYNUnicodeString& text);
+// The focus leaves the editor: its focus-out notification fires.
+bool LeaveEditor(ZYNDlgEditor* editor);
+// Drops the combo's list down, or closes it up: the drop or close-up
+// notification fires.
+bool DropDown(ZYNDlgCombo* combo);
+bool CloseUp(ZYNDlgCombo* combo);
 // Spins a spinner to a value.
 bool SpinTo(ZYNDlgSpinner* spinner, double value);
 // Picks a line of a combo (refused out of range).

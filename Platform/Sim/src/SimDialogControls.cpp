@@ -10,7 +10,21 @@ bool IsReadOnly(const ZYNDialog* control) {
 }
 bool TypeText(ZYNDlgEditor* editor, const ZYNUnicodeString& text) {
   if (!editor || IsReadOnly(editor)) return false;
-  editor->SetText(text, 1);
+  return editor->TypeText(text, 1);
+}
+bool LeaveEditor(ZYNDlgEditor* editor) {
+  if (!editor) return false;
+  editor->SendNotification(editor, editor->GetEditFocusOutNotification());
+  return true;
+}
+bool DropDown(ZYNDlgCombo* combo) {
+  if (!combo || IsReadOnly(combo)) return false;
+  combo->SendNotification(combo, combo->GetComboDropNotification());
+  return true;
+}
+bool CloseUp(ZYNDlgCombo* combo) {
+  if (!combo) return false;
+  combo->SendNotification(combo, combo->GetComboCloseUpNotification());
   return true;
 }
 bool SpinTo(ZYNDlgSpinner* spinner, double value) {

@@ -7,6 +7,7 @@
 #include "SimJournal.h"
 #include "SimKnowledge.h"
 #include "SimPLM.h"
+#include "SimRecords.h"
 #include "SimReset.h"
 #include "ZYNDibPLMComponentsToolbox.h"
 #include "ZYNDibProtectedServices.h"
@@ -17,11 +18,11 @@ namespace sim::mbd {
 namespace {
 
 HRESULT g_deleteFailure = S_OK;
-std::unique_ptr<ZYNRecord> g_mainRecord;
+std::unique_ptr<ZYNRecord> g_mainRecord = records::MainRecordFromEnvironment();
 
 const bool g_registered = RegisterReset([] {
   g_deleteFailure = S_OK;
-  g_mainRecord.reset();
+  g_mainRecord = records::MainRecordFromEnvironment();
 });
 
 template <class T>

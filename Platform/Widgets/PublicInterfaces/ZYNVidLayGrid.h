@@ -1,6 +1,8 @@
 // A grid layout: places widgets in cells with spans and stick flags.
 #pragma once
 
+#include <map>
+
 #include "ZYNVidWidget.h"
 
 class ZYNVidLayGrid : public ZYNVidWidget {
@@ -15,10 +17,21 @@ class ZYNVidLayGrid : public ZYNVidWidget {
   HRESULT Place(ZYNVidWidget* child, const ZYNVidGridConstraints& constraints) {
     return PlaceChild(child, constraints);
   }
+  // How much of the grid's extra width a column takes, against the other
+  // columns' weights (negative columns are ignored).
+  void SetColumnWeight(int column, int weight) {
+    if (column >= 0) _columnWeights[column] = weight;
+  }
+  // Stand-in side: -1 for a column never given a weight.
+  int GetColumnWeight(int column) const {
+    auto found = _columnWeights.find(column);
+    return found != _columnWeights.end() ? found->second : -1;
+  }
 
  protected:
   void DescribeProperties(Properties& out) const override;
 
  private:
   int _cellSpacing = 0;
+  std::map<int, int> _columnWeights;
 };

@@ -4,7 +4,9 @@
 #include "SimJournal.h"
 #include "SimStyledWidgets.h"
 #include "ZYNPixelImage.h"
+#include "ZYNSYPEventArgs.h"
 #include "ZYNVidCtlSimpleCombo.h"
+#include "ZYNVidDispatch.h"
 #include "ZYNVidFormat.h"
 
 ZYN_IMPLEMENT_CLASS(ZYNVidCtlBaseCombo, ZYNMetaKind_Class, ZYNVidCtl::MetaObject(), "ZYNVidCtlBaseCombo", "Widgets")
@@ -116,7 +118,27 @@ void ZYNVidCtlCombo::DescribeProperties(Properties& out) const {
 ZYNVidCtlSimpleCombo::~ZYNVidCtlSimpleCombo() { Clear(); }
 
 void ZYNVidCtlSimpleCombo::AddItems(const ZYNListValZYNUnicodeString& labels) {
-  for (const ZYNUnicodeString& label : labels) _lines.push_back({label, nullptr});
+  for (const ZYNUnicodeString& label : labels) _lines.push_back({label, nullptr, {}});
+}
+
+void ZYNVidCtlSimpleCombo::AddItem(const ZYNUnicodeString& label, const ZYNString& iconName) {
+  _lines.push_back({label, nullptr, iconName});
+}
+
+ZYNString ZYNVidCtlSimpleCombo::GetLineIconName(int index) const {
+  if (index < 0 || index >= static_cast<int>(_lines.size())) return ZYNString();
+  return _lines[static_cast<std::size_t>(index)].iconName;
+}
+
+ZYNSYPEvent* ZYNVidCtlSimpleCombo::SelectEvent() {
+  static ZYNSYPEvent* event =
+      ZYNSYPEventFactory().NewEvent("Select", 1, ZYNSYPEventArgs::MetaObject(), ZYNVidCtlSimpleCombo::MetaObject());
+  return event;
+}
+
+void ZYNVidCtlSimpleCombo::OnSelect() {
+  ZYNVidCtlBaseCombo::OnSelect();
+  zynvid::DispatchNew(this, SelectEvent());
 }
 
 HRESULT ZYNVidCtlSimpleCombo::GetLine(int index, ZYNUnicodeString& label, ZYNPixelImage*& image) {
@@ -152,9 +174,11 @@ void ZYNVidCtlSimpleCombo::DescribeProperties(Properties& out) const {
   std::string labels;
   for (const Line& line : _lines) {
     if (!labels.empty()) labels.append("|");
+    if (!line.iconName.empty()) labels.append(zynvid::Format("(", line.iconName, ")"));
     labels.append(line.label.ToUTF8());
   }
   out.emplace_back("lines", zynvid::Quoted(labels));
+  if (_imageWidth || _imageHeight) out.emplace_back("images", zynvid::Format(_imageWidth, "x", _imageHeight));
 }
 
 namespace sim::widgets {

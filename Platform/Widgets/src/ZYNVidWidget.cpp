@@ -119,6 +119,8 @@ void ZYNVidWidget::DescribeProperties(Properties& out) const {
 void ZYNVidLayGrid::DescribeProperties(Properties& out) const {
   ZYNVidWidget::DescribeProperties(out);
   out.emplace_back("spacing", std::to_string(_cellSpacing));
+  for (const auto& [column, weight] : _columnWeights)
+    out.emplace_back(Format("weight", column), std::to_string(weight));
 }
 
 void ZYNVidSquare::DescribeProperties(Properties& out) const {
