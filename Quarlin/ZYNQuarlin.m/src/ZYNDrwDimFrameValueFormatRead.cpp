@@ -145,8 +145,15 @@ int ZYNDrwDimFrameValueFormat::GetInOutValueMode(ZYNIDrwDimDimension_var dimensi
 
 void ZYNDrwDimFrameValueFormat::Initialize(ZYNListValZYNBaseUnknown_var& selection) {
   // 1. Dimensions only.
-  for (int i = selection.Size(); i >= 1; --i)
-    if (!ZYNIDrwDimDimension_var(selection[i].get())) selection.RemovePosition(i);
+  // Kept in one pass: removing them one by one would move the rest of the
+  // list each time.
+  {
+    ZYNListValZYNBaseUnknown_var kept;
+    kept.Reserve(selection.Size());
+    for (const ZYNBaseUnknown_var& object : selection)
+      if (ZYNIDrwDimDimension_var(object.get())) kept.Append(object);
+    if (kept.Size() != selection.Size()) selection = kept;
+  }
   const int n = selection.Size();
   if (n == 0) return;
   Dimensions dims;
