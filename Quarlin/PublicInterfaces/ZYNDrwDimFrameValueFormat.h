@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ZYNDialog.h"
+#include "ZYNIDrwDimDimension.h"
 #include "ZYNLists.h"
 #include "ZYNUnicodeString.h"
 
@@ -40,6 +41,10 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
 
   // Creates and wires the controls; once, before the panel is filled.
   void Build();
+  // Fills the panel from the selected objects, after Build: removes from the
+  // list every object that is not a dimension, then shows for each group the
+  // value the dimensions agree on, or the mixed or disabled state.
+  void Initialize(ZYNListValZYNBaseUnknown_var& selection);
 
  protected:
   // The controls go with the dialog tree.
@@ -70,6 +75,10 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
   void RadioButtonFakeNum_GetRadBModifyNotification(ZYNCommand* sender, ZYNNotification* notification, void* data);
   void RadioButtonFakeAlpha_GetRadBModifyNotification(ZYNCommand* sender, ZYNNotification* notification, void* data);
   void EditorFake_GetEditFocusInNotification(ZYNCommand* sender, ZYNNotification* notification, void* data);
+
+  // The placement of the dimension's value: 0 automatic, 1 inside, 2
+  // outside, -1 unknown (a null dimension, or one offering neither).
+  int GetInOutValueMode(ZYNIDrwDimDimension_var dimension);
 
   // Fills a unit-order combo with the lines of one to `factors` factors.
   void FillUnitOrder(ZYNDlgCombo* combo, int factors);

@@ -10,5 +10,7 @@ class ZYNIDftDimCumulate : public ZYNBaseUnknown {
  public:
   // 1: 0 for a cumulated dimension.
   virtual int GetCumulateMode() = 0;
+  // The same answer under the name the panels use.
+  int IsCumulated() { return GetCumulateMode(); }
 };
 ZYN_DECLARE_HANDLE(ZYNIDftDimCumulate);

@@ -15,5 +15,8 @@ class ZYNIDrwAnnotation : public ZYNReservedSlots<ZYNBaseUnknown, 14> {
   virtual HRESULT ReservedOperation17() { return E_NOTIMPL; }
   // 18th operation: the orientation link, or null.
   virtual ZYNBaseUnknown_var GetOrientationLink() = 0;
+  // The angle of the annotation in degrees. No caller fixes its position:
+  // it follows the numbered ones.
+  virtual HRESULT GetAngle(double& angle) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwAnnotation);

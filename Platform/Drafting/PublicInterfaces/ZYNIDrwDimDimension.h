@@ -67,5 +67,20 @@ class ZYNIDrwDimDimension : public ZYNBaseUnknown {
   // Non-zero (1) when the dimension is shown as a half dimension. No caller
   // fixes its position: it follows the numbered ones.
   virtual int GetHalfDimMode() = 0;
+  // The operations below follow in this order; no caller fixes their
+  // positions either.
+  // The projection of the dimension (answering ZYNDrwDimProjectionInfo);
+  // null when it has none.
+  virtual HRESULT GetProjectionInfo(ZYNBaseUnknown_var& info) = 0;
+  // Non-zero when the value may be placed automatically.
+  virtual HRESULT IsAutomaticPositionAvailable(unsigned char& available) = 0;
+  // 1 explicit placement, 2 automatic.
+  virtual HRESULT GetValuePositionState(int& state) = 0;
+  virtual HRESULT SetValuePositionState(int state) = 0;
+  // Non-zero when the value may be placed inside or outside.
+  virtual HRESULT IsInOutPositionAvailable(unsigned char& available) = 0;
+  // 1 inside, 2 outside.
+  virtual HRESULT GetInOutPosition(int& position) = 0;
+  virtual HRESULT SetInOutPosition(int position) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimDimension);

@@ -59,5 +59,12 @@ class ZYNIDrwDimDimensionMdl : public ZYNBaseUnknown {
   // 39: the measuring mode of the dimension, with a second integer and a
   // 16-byte value whose meaning is the platform's.
   virtual HRESULT GetMeasureMode(int& mode, int& second, double (&value)[2]) = 0;
+  // The operations below follow in this order; no caller fixes their
+  // positions.
+  // 1 when the dimension takes its breaks into account, else 0.
+  virtual HRESULT GetBreakTakenIntoAccount(int& taken) = 0;
+  virtual HRESULT SetBreakTakenIntoAccount(int taken) = 0;
+  // Recomputes the dimension; the argument is the platform's update level.
+  virtual HRESULT Update(int level) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimDimensionMdl);

@@ -22,5 +22,15 @@ class ZYNIDrwDimNumericalFormat : public ZYNBaseUnknown {
   // 6: the display field of the description that tolerances follow,
   // counted from 1.
   virtual HRESULT GetDisplayedFactorNumber(int& field) = 0;
+  // The operations below follow in this order; no caller fixes their
+  // positions.
+  virtual HRESULT SetDescriptionName(const ZYNUnicodeString& name) = 0;
+  // The order of the displayed factors, counted from the description's last.
+  virtual HRESULT GetUnitOrder(int& order) = 0;
+  virtual HRESULT SetUnitOrder(int order) = 0;
+  // 1 decimal, 2 fractional display.
+  virtual HRESULT GetDisplayFormat(int& format) = 0;
+  virtual HRESULT SetDisplayFormat(int format) = 0;
+  virtual HRESULT SetPrecision(double precision) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNIDrwDimNumericalFormat);

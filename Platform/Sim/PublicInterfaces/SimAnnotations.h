@@ -54,8 +54,13 @@ class AnnotationFacet : public ZYNIDrwAnnotation {
  public:
   ZYNBaseUnknown_var GetPositionalLink() override { return positionalLink.get(); }
   ZYNBaseUnknown_var GetOrientationLink() override { return orientationLink.get(); }
+  // On a dimension, its value's angle (SimDimensionPanels.cpp); else
+  // `angle` with `angleAnswer`.
+  HRESULT GetAngle(double& out) override;
   Ref<ZYNBaseUnknown> positionalLink;
   Ref<ZYNBaseUnknown> orientationLink;
+  double angle = 0;
+  HRESULT angleAnswer = S_OK;
 };
 
 class LeaderFacet : public leaders::DrwLeaderOperations {

@@ -51,11 +51,24 @@ class NumericalFormatFacet : public ZYNIDrwDimNumericalFormat {
   HRESULT GetPrecision(double& out) override;
   HRESULT GetPrecisionMode(int& out) override;
   HRESULT GetDisplayedFactorNumber(int& out) override;
+  // The panels' operations (SimDimensionPanels.cpp): writes are counted and
+  // store unless `setAnswer` fails.
+  HRESULT SetDescriptionName(const ZYNUnicodeString& in) override;
+  HRESULT GetUnitOrder(int& out) override;
+  HRESULT SetUnitOrder(int in) override;
+  HRESULT GetDisplayFormat(int& out) override;
+  HRESULT SetDisplayFormat(int in) override;
+  HRESULT SetPrecision(double in) override;
   std::string name;
   double precision = 0.01;
   int precisionMode = 1;
   int displayedFactorNumber = 1;
+  int unitOrder = 1;
+  int displayFormat = 1;
   HRESULT nameAnswer = S_OK, precisionAnswer = S_OK, modeAnswer = S_OK, factorAnswer = S_OK;
+  HRESULT unitOrderAnswer = S_OK, displayFormatAnswer = S_OK;
+  HRESULT setAnswer = S_OK;
+  int writes = 0;
 };
 
 class DimensionPropertiesFacet : public ZYNIDrwDimensionProperties {

@@ -25,6 +25,14 @@ class ModelFacet : public ZYNIDrwDimDimensionMdl {
                                 double& angle) override;
   // Not read by the menus.
   HRESULT GetMeasureMode(int&, int&, double (&)[2]) override { return E_NOTIMPL; }
+  // The panels' operations (SimDimensionPanels.cpp). Update is journalled
+  // ("dimension.update": dimension, level) and answers `updateAnswer`.
+  HRESULT GetBreakTakenIntoAccount(int& out) override;
+  HRESULT SetBreakTakenIntoAccount(int in) override;
+  HRESULT Update(int level) override;
+  int breakTaken = 0;
+  HRESULT breakAnswer = S_OK, setAnswer = S_OK, updateAnswer = S_OK;
+  int writes = 0;
   int valueKind = 1;
   bool forced = false;
   bool nullAllowed = false;

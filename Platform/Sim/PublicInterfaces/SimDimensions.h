@@ -64,12 +64,35 @@ class ValueFacet : public ZYNIDrwDimValue {
   double GetMeasuredValue() override { return value; }
   HRESULT GetMainComponent(ZYNBaseUnknown_var& out) override;
   HRESULT GetDualComponent(ZYNBaseUnknown_var& out) override;
+  // The panels' operations (SimDimensionPanels.cpp): each read gives its
+  // datum with its answer (a failure leaves the out value as it was), each
+  // write is counted and stores unless `setAnswer` fails.
+  HRESULT GetReference(int& out) override;
+  HRESULT SetReference(int in) override;
+  HRESULT GetOrientation(int& out) override;
+  HRESULT SetOrientation(int in) override;
+  HRESULT GetAngle(double& out) override;
+  HRESULT SetAngle(double in) override;
+  // `along` and `across`, with `offsetAnswer`.
+  HRESULT GetOffsets(double& first, double& second) override;
+  HRESULT SetOffsets(double first, double second) override;
+  HRESULT GetDualMode(int& out) override;
+  HRESULT SetDualMode(int in) override;
+  // A null part makes a default one (a format of no description).
+  HRESULT SetDualComponent(const ZYNIDrwDimValueComponent_var& component) override;
   double value = 0;
   double along = 0;
   double across = 0;
   HRESULT offsetAnswer = S_OK;
   Ref<Object> mainPart;
   Ref<Object> dualPart;
+  int reference = 0;
+  int orientation = 0;
+  double angle = 0;  // also the dimension's annotation angle
+  int dualMode = 0;
+  HRESULT referenceAnswer = S_OK, orientationAnswer = S_OK, angleAnswer = S_OK, dualModeAnswer = S_OK;
+  HRESULT setAnswer = S_OK;
+  int writes = 0;
 };
 
 // A null member stands for an object the dimension does not have: the
@@ -90,6 +113,23 @@ class DimensionFacet : public ZYNIDrwDimDimension {
     return S_OK;
   }
   int GetHalfDimMode() override { return halfDimMode; }
+  // The panels' operations (SimDimensionPanels.cpp), read and written as
+  // the value's are.
+  HRESULT GetProjectionInfo(ZYNBaseUnknown_var& out) override { return Give(projection, out); }
+  HRESULT IsAutomaticPositionAvailable(unsigned char& out) override;
+  HRESULT GetValuePositionState(int& out) override;
+  HRESULT SetValuePositionState(int in) override;
+  HRESULT IsInOutPositionAvailable(unsigned char& out) override;
+  HRESULT GetInOutPosition(int& out) override;
+  HRESULT SetInOutPosition(int in) override;
+  Ref<Object> projection;  // answering ZYNDrwDimProjectionInfo, or none
+  unsigned char automaticAvailable = 1;
+  int positionState = 2;  // 1 explicit, 2 automatic
+  unsigned char inOutAvailable = 1;
+  int inOutPosition = 1;  // 1 inside, 2 outside
+  HRESULT automaticAnswer = S_OK, positionStateAnswer = S_OK, inOutAvailableAnswer = S_OK, inOutPositionAnswer = S_OK;
+  HRESULT setAnswer = S_OK;
+  int writes = 0;
   ZYNDrwDimType type = 0;
   int halfDimMode = 0;
   ZYNDrwDimAngleSector angleSector = 0;

@@ -73,6 +73,8 @@ struct Entry {
   bool integer = true;    // false: the value is a text that cannot be read as an integer
   bool null = false;      // the entry operation answers null at this position
   bool failName = false;  // the name operation fails at this position
+  // The entry's number of factors ("FNBFAC"); none: the record lacks it.
+  std::optional<int> factors = std::nullopt;
 };
 struct Section {
   std::vector<Entry> entries;
@@ -96,7 +98,9 @@ class AnnotationStandardFacet : public ZYNIAnnotationStandard {
   HRESULT ReadParameter(ZYNDrwStdParameterDescriptor* descriptor, int* value, int* work, int flag) override;
   int GetNumberOfEntries(const char* section) override;
   HRESULT GetEntryName(const char* section, int position, ZYNUnicodeString& name) override;
-  ZYNDrwSTDValue* GetEntry(const char* section, int position) override;
+  // The entry's record: the description of its name in `descriptions`, if
+  // any, with the entry's kind and factors over it.
+  ZYNDrwDescription* GetEntry(const char* section, int position) override;
   ZYNDrwDescription* GetDescription(const char* section, const ZYNUnicodeString& name) override;
 
   // A numerical-display description ("FNBFAC" fields, "FUNITE" base unit,

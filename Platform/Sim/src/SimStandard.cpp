@@ -115,11 +115,38 @@ HRESULT AnnotationStandardFacet::GetEntryName(const char* section, int position,
   return S_OK;
 }
 
-ZYNDrwSTDValue* AnnotationStandardFacet::GetEntry(const char* section, int position) {
+namespace {
+void Fill(ZYNDrwDescription& record, const Description& description) {
+  // No structured binding: clang before 16 cannot capture one in the lambda.
+  for (const auto& entry : description) {
+    const auto& key = entry.first;
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::string>)
+            record.SetParameter(key, ZYNDrwSTDValue(ZYNUnicodeString(v)), ZYNUnicodeString(key));
+          else
+            record.SetParameter(key, ZYNDrwSTDValue(v), ZYNUnicodeString(key));
+        },
+        entry.second);
+  }
+}
+}  // namespace
+
+ZYNDrwDescription* AnnotationStandardFacet::GetEntry(const char* section, int position) {
   const Entry* e = Find(section, position);
   if (!e || e->null) return nullptr;
-  if (!e->integer) return new ZYNDrwSTDValue(ZYNUnicodeString("not an integer"));
-  return new ZYNDrwSTDValue(e->kind);
+  const bool numerical = std::strcmp(section, "NUMERICAL_DISPLAY") == 0;
+  ZYNDrwDescription* record = numerical ? new ZYNDrwNumDispDescr() : new ZYNDrwDescription();
+  if (auto inSection = descriptions.find(section); inSection != descriptions.end())
+    if (auto found = inSection->second.find(e->name); found != inSection->second.end()) Fill(*record, found->second);
+  const char* kindKey = numerical ? "FTYFOR" : "TolType";
+  if (e->integer)
+    record->SetParameter(kindKey, ZYNDrwSTDValue(e->kind));
+  else
+    record->SetParameter(kindKey, ZYNDrwSTDValue(ZYNUnicodeString("not an integer")));
+  if (e->factors) record->SetParameter("FNBFAC", ZYNDrwSTDValue(*e->factors));
+  return record;
 }
 
 HRESULT AnnotationStandardFacet::ReadParameter(ZYNDrwStdParameterDescriptor* descriptor, int* value, int* work, int) {
@@ -142,18 +169,7 @@ ZYNDrwDescription* AnnotationStandardFacet::GetDescription(const char* section, 
   if (found == inSection->second.end()) return nullptr;
   ZYNDrwDescription* description =
       std::strcmp(section, "NUMERICAL_DISPLAY") == 0 ? new ZYNDrwNumDispDescr() : new ZYNDrwDescription();
-  for (const auto& entry : found->second) {
-    const auto& key = entry.first;
-    std::visit(
-        [&](const auto& v) {
-          using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::string>)
-            description->SetParameter(key, ZYNDrwSTDValue(ZYNUnicodeString(v)), ZYNUnicodeString(key));
-          else
-            description->SetParameter(key, ZYNDrwSTDValue(v), ZYNUnicodeString(key));
-        },
-        entry.second);
-  }
+  Fill(*description, found->second);
   return description;
 }
 

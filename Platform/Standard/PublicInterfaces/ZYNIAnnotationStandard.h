@@ -43,11 +43,20 @@ class ZYNIAnnotationStandard : public ZYNBaseUnknown {
   // 13: the name of the entry at a 1-based position.
   virtual HRESULT GetEntryName(const char* section, int position, ZYNUnicodeString& name) = 0;
   virtual HRESULT Slot14() { return E_NOTIMPL; }
-  // 15: the value of the entry at a 1-based position, a new object that the
-  // caller deletes, or null.
-  virtual ZYNDrwSTDValue* GetEntry(const char* section, int position) = 0;
+  // 15: the description record of the entry at a 1-based position (its kind
+  // under "FTYFOR" in "NUMERICAL_DISPLAY", under "TolType" in "TOLERANCE",
+  // its number of factors under "FNBFAC"), a new record that the caller
+  // gives back with Release, or null.
+  virtual ZYNDrwDescription* GetEntry(const char* section, int position) = 0;
   // 16: the description of that name in a section ("NUMERICAL_DISPLAY" gives
   // a ZYNDrwNumDispDescr), a new record that the caller gives back, or null.
   virtual ZYNDrwDescription* GetDescription(const char* section, const ZYNUnicodeString& name) = 0;
+
+  // The 11th, 13th and 15th operations under the names the panels use.
+  int GetDescriptionCount(const char* section) { return GetNumberOfEntries(section); }
+  HRESULT GetDescriptionName(const char* section, int position, ZYNUnicodeString& name) {
+    return GetEntryName(section, position, name);
+  }
+  ZYNDrwDescription* GetDescriptionAt(const char* section, int position) { return GetEntry(section, position); }
 };
 ZYN_DECLARE_HANDLE(ZYNIAnnotationStandard);

@@ -122,7 +122,8 @@ ZYNIDftElementWithStandard_var WorkingElement(ZYNFrmEditor* editor) {
 // kinds answer a requested kind, and which key restricts them.
 struct DescriptionSection {
   const char* name;
-  int presetKind;  // the kind of an entry whose value cannot be read
+  int presetKind;       // the kind of an entry whose value cannot be read
+  const char* kindKey;  // where an entry's record holds its kind
   const char* allowedKey;
   HRESULT (ZYNIDibStandardContent::*records)(ZYNDibStdDescriptionList&);
   bool (*matches)(int kind, int requested);
@@ -141,10 +142,12 @@ bool TolerMatches(int kind, int requested) {
   return false;
 }
 
-const DescriptionSection kNumDispSection = {"NUMERICAL_DISPLAY", 3, "General.AllowedNumericalFormats",
-                                            &ZYNIDibStandardContent::GetNumericalDisplays, &NumDispMatches};
-const DescriptionSection kTolerSection = {"TOLERANCE", 0, "General.AllowedToleranceFormats",
-                                          &ZYNIDibStandardContent::GetTolerances, &TolerMatches};
+const DescriptionSection kNumDispSection = {
+    "NUMERICAL_DISPLAY", 3, "FTYFOR", "General.AllowedNumericalFormats", &ZYNIDibStandardContent::GetNumericalDisplays,
+    &NumDispMatches};
+const DescriptionSection kTolerSection = {
+    "TOLERANCE",  0, "TolType", "General.AllowedToleranceFormats", &ZYNIDibStandardContent::GetTolerances,
+    &TolerMatches};
 
 // The names of the annotation standard's descriptions whose kind answers the
 // request: an older annotation standard's section, else the newer content.
@@ -163,9 +166,10 @@ ZYNListValZYNUnicodeString Candidates(const DescriptionSection& section, int req
       int position = i + 1;
       int kind = section.presetKind;
       {
-        std::unique_ptr<ZYNDrwSTDValue> entry(old->GetEntry(section.name, position));
+        ZYNDrwDescription* entry = old->GetEntry(section.name, position);
         if (!entry) continue;
-        entry->AsInteger(kind);
+        if (const ZYNDrwSTDValue* value = entry->GetValue(section.kindKey)) value->AsInteger(kind);
+        entry->Release();
       }
       if (!section.matches(kind, requested)) continue;
       // A section claiming more entries than it names gives no name there.
