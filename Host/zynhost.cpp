@@ -17,6 +17,7 @@
 #include "ZYNIDbsViewsOfComponent.h"
 #include "zynhost_bar.h"
 #include "zynhost_favourites.h"
+#include "zynhost_patterns.h"
 #include "zynhost_sheets.h"
 
 namespace {
@@ -56,6 +57,14 @@ const char* kUsage =
     "                  user would, confirms and prints what each sheet holds,\n"
     "                  the locks and the update; the demo plays it for Sheet.1\n"
     "                  with globalScaleEditor=1:4\n"
+    "  patterns [--out DIR] [--filter KIND] [--page N] [--cell INDEX]\n"
+    "                  the classic pattern chooser over the built-in patterns,\n"
+    "                  KIND (all, hatching, dotting, coloring, motif, vector)\n"
+    "                  chosen and page N (from 0) turned to as a user would;\n"
+    "                  writes patterns_page.png (the page as its viewer shows\n"
+    "                  it), patterns_cell.png (pattern INDEX of the table, else\n"
+    "                  the page's first, drawn alone) and patterns_preview.png\n"
+    "                  (its panel preview) into DIR (default: .)\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -141,6 +150,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
   host::FavouritesOptions favourites;
+  host::PatternsOptions patterns;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -153,7 +163,8 @@ int main(int argc, char** argv) {
       favourites.changes.emplace_back(argv[++i], arg == "--star");
     } else if (arg == "--settings" && i + 1 < argc) {
       favourites.settingsFolder = argv[++i];
-    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites") {
+    } else if (command == "patterns" && host::ParsePatternsOption(argc, argv, i, patterns)) {
+    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites" || arg == "patterns") {
       command = arg;
     } else if (arg == "sheets") {
       command = arg;
@@ -193,6 +204,7 @@ int main(int argc, char** argv) {
         host::PlayMenu(doc, {object});
       }
     if (command == "favourites") status = host::RunFavourites(doc, favourites);
+    if (command == "patterns") status = host::RunPatterns(patterns);
     if (command == "bar" && !host::PlayBar(doc, menuObjects)) status = 2;
     if (command == "demo")
       for (std::vector<std::string> selection : {std::vector<std::string>{}, {"Drawing1"}, {"Front view"}}) {
