@@ -191,8 +191,12 @@ ZYNHOST_LIBRARY_TYPES int RunPatterns(const PatternsOptions& options) {
     for (int i = first; i < first + kColumns * kRows && i < indices.Size(); ++i) std::printf(" %d", indices[i + 1]);
     std::printf("\n");
 
-    // The pattern drawn alone: the one asked for, else the page's first.
-    int index = options.cell >= 0 ? options.cell : first < indices.Size() ? indices[first + 1] : 0;
+    // The pattern drawn alone: the one asked for, else the page's first
+    // other than the none pattern.
+    int index = options.cell;
+    for (int i = first; index < 0 && i < first + kColumns * kRows && i < indices.Size(); ++i)
+      if (indices[i + 1] != 0) index = indices[i + 1];
+    if (index < 0) index = 0;
     if (index >= table->count || !table->entries[index]) {
       std::printf("  no pattern %d in the table (0 to %d)\n", index, table->count - 1);
       index = 0;
