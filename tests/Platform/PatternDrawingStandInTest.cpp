@@ -1,4 +1,4 @@
-// The stand-in pieces that pattern cells draw with: the 2D viewer's window
+// What the stand-in gives pattern cells to draw with: the 2D viewer's window
 // and image, picking with manipulators, and vector motif representations.
 #include <gtest/gtest.h>
 

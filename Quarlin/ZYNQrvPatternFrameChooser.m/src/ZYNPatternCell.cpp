@@ -269,14 +269,14 @@ ZYNPatternCell::ZYNPatternCell(ZYNPatternFrameChooser* chooser, const ZYNString&
   _top = ZYN2DLineRep::CreateRep(x1, y1, x0, y1);
   _left = ZYN2DLineRep::CreateRep(x0, y1, x0, y0);
   ZYN2DLineRep** sides[] = {&_bottom, &_right, &_top, &_left};
-  auto dropPieces = [&] {
+  auto dropMade = [&] {
     background->Destroy();
     for (ZYN2DLineRep** side : sides)
       if (*side) std::exchange(*side, nullptr)->Destroy();
   };
   if (!_bottom || !_right || !_top || !_left) {
     ZYNQRL_ASSERT_POINTER();
-    dropPieces();
+    dropMade();
     return;
   }
   Bevel(kBevelDark, kBevelLight, 1, false);
@@ -294,7 +294,7 @@ ZYNPatternCell::ZYNPatternCell(ZYNPatternFrameChooser* chooser, const ZYNString&
   _bag = ZYN2DBagRep::CreateRep();
   if (!_bag) {
     ZYNQRL_ASSERT_POINTER();
-    dropPieces();
+    dropMade();
     if (label) label->Destroy();
     return;
   }
