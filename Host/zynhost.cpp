@@ -19,6 +19,7 @@
 #include "zynhost_favourites.h"
 #include "zynhost_range.h"
 #include "zynhost_preview.h"
+#include "zynhost_patterns.h"
 #include "zynhost_sheets.h"
 
 namespace {
@@ -66,6 +67,15 @@ const char* kUsage =
     "                  the label of the front view as PNG files in DIR (default\n"
     "                  the current folder), WxH pixels (default 160x120); the\n"
     "                  demo writes them in the temporary folder's zynhost-previews\n"
+    "  patterns [--out DIR] [--filter KIND] [--page N] [--cell INDEX]\n"
+    "                  the classic pattern chooser over the built-in patterns,\n"
+    "                  KIND (all, hatching, dotting, coloring, motif, vector)\n"
+    "                  chosen and page N (from 0) turned to as a user would;\n"
+    "                  writes patterns_page.png (the page as its viewer shows\n"
+    "                  it), patterns_cell.png (pattern INDEX of the table, else\n"
+    "                  the page's first but the none pattern, drawn alone) and\n"
+    "                  patterns_preview.png (its panel preview) into DIR\n"
+    "                  (default: .)\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -153,6 +163,7 @@ int main(int argc, char** argv) {
   host::FavouritesOptions favourites;
   std::string rangeText;
   host::PreviewOptions preview;
+  host::PatternsOptions patterns;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -165,9 +176,11 @@ int main(int argc, char** argv) {
       favourites.changes.emplace_back(argv[++i], arg == "--star");
     } else if (arg == "--settings" && i + 1 < argc) {
       favourites.settingsFolder = argv[++i];
+    } else if (command == "patterns" && host::ParsePatternsOption(argc, argv, i, patterns)) {
     } else if ((arg == "--size" || arg == "--out") && i + 1 < argc) {
       (arg == "--size" ? preview.size : preview.folder) = argv[++i];
-    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites" || arg == "preview") {
+    } else if (arg == "demo" || arg == "registrations" || arg == "views" || arg == "favourites" || arg == "preview" ||
+               arg == "patterns") {
       command = arg;
     } else if (arg == "range" && i + 1 < argc) {
       command = arg;
@@ -210,6 +223,7 @@ int main(int argc, char** argv) {
         host::PlayMenu(doc, {object});
       }
     if (command == "favourites") status = host::RunFavourites(doc, favourites);
+    if (command == "patterns") status = host::RunPatterns(patterns);
     if (command == "bar" && !host::PlayBar(doc, menuObjects)) status = 2;
     if (command == "demo")
       for (std::vector<std::string> selection : {std::vector<std::string>{}, {"Drawing1"}, {"Front view"}}) {

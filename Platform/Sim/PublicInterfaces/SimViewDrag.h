@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZYN2DManipulator.h"
+#include "ZYN2DViewer.h"
 #include "ZYNISketchingManager.h"
 #include "ZYNMathTransformation2D.h"
 #include "ZYNSkuManipAdapter.h"
@@ -22,6 +23,20 @@ namespace sim::visu {
 void Indicate(ZYN2DManipulator& manipulator, const ZYNMathPoint2D& point);
 // The manipulator tells its father the user moved by `step`.
 void Move(ZYN2DManipulator& manipulator, const ZYNMathTransformation2D& step);
+
+// The pointer at a point of the viewer (in the viewer's model coordinates):
+// the manipulator of the topmost representation under it that the viewer
+// shows (itself or inside a bag it shows), or null. A bag is under the point
+// when the box of one representation inside it holds the point. A
+// manipulator without father is not found.
+ZYN2DManipulator* ManipulatorAt(const ZYN2DViewer& viewer, const ZYNMathPoint2D& point);
+// The pointer moves to the point: the manipulator it leaves tells its father
+// of the end of preactivation, the one under it of a preactivation (again
+// while the pointer stays over it). Gives the one under it.
+ZYN2DManipulator* Hover(const ZYN2DViewer& viewer, const ZYNMathPoint2D& point);
+// The user picks at the point: the manipulator under it tells its father of
+// an activation. Gives it (null: nothing picked).
+ZYN2DManipulator* Pick(const ZYN2DViewer& viewer, const ZYNMathPoint2D& point);
 }  // namespace sim::visu
 
 namespace sim::sketcher {

@@ -58,7 +58,21 @@ class ZYN2DCustomRep : public ZYN2DRep {
   static ZYN2DCustomRep* CreateRep();
   // Takes ownership of the primitive (a null one is ignored).
   void AddGP(ZYN2DGP* primitive) {
-    if (primitive) _primitives.emplace_back(primitive);
+    if (!primitive) return;
+    _primitives.emplace_back(primitive);
+    _own.emplace_back();
+  }
+  // The same, the primitive drawn with attributes of its own.
+  void AddGP(ZYN2DGP* primitive, const ZYNGraphicAttributeSet& attributes) {
+    if (!primitive) return;
+    _primitives.emplace_back(primitive);
+    _own.emplace_back(std::make_unique<ZYNGraphicAttributeSet>(attributes));
+  }
+  // What a primitive is drawn with: its own attributes, else the
+  // representation's.
+  const ZYNGraphicAttributeSet& GetGPAttributes(int index) const {
+    const bool own = index >= 0 && index < GetGPCount() && _own[static_cast<std::size_t>(index)];
+    return own ? *_own[static_cast<std::size_t>(index)] : GetGraphicAttributeSet();
   }
   int GetGPCount() const { return static_cast<int>(_primitives.size()); }
   // From 0; null out of range.
@@ -75,6 +89,7 @@ class ZYN2DCustomRep : public ZYN2DRep {
  private:
   ZYN2DCustomRep() = default;
   std::vector<std::unique_ptr<ZYN2DGP>> _primitives;
+  std::vector<std::unique_ptr<ZYNGraphicAttributeSet>> _own;
   ZYN2DBoundingBox _box;
   bool _boxSet = false;
 };

@@ -3,11 +3,11 @@
 // transformation (a move since the last one).
 #pragma once
 
-#include "ZYNCommand.h"
+#include "ZYNManipulator.h"
 
 class ZYN2DRep;
 
-class ZYN2DManipulator : public ZYNCommand {
+class ZYN2DManipulator : public ZYNManipulator {
   ZYN_DECLARE_CLASS(ZYN2DManipulator)
  public:
   // The representation is not taken over (none: the manipulator handles

@@ -4,9 +4,11 @@
 
 #include "SimReps.h"
 #include "SimReset.h"
+#include "ZYN2DAnnotationTextRep.h"
 #include "ZYN2DArcCircleRep.h"
 #include "ZYN2DBagRep.h"
 #include "ZYN2DCustomRep.h"
+#include "ZYN2DGeometricTextGP.h"
 #include "ZYN2DImagePixelRep.h"
 #include "ZYN2DImageVectorRep.h"
 #include "ZYN2DLineRep.h"
@@ -212,4 +214,58 @@ ZYN2DBoundingBox ZYN2DCustomRep::GetBoundingBox() const {
   ZYN2DBoundingBox box;
   for (const auto& primitive : _primitives) box += primitive->GetBoundingBox();
   return box;
+}
+
+ZYN2DAnnotationTextRep* ZYN2DAnnotationTextRep::CreateRep(const ZYNUnicodeString& text, const float (&position)[2],
+                                                          int anchorPoint, float size,
+                                                          const ZYNGraphicAttributeSet& attributes) {
+  if (!MayCreate(sim::visu::RepKind::Text)) return nullptr;
+  auto* rep = new ZYN2DAnnotationTextRep(text, position, anchorPoint, size);
+  rep->SetGraphicAttributeSet(attributes);
+  return rep;
+}
+void ZYN2DAnnotationTextRep::GetPosition(float (&position)[2]) const {
+  position[0] = _position[0];
+  position[1] = _position[1];
+}
+ZYN2DBoundingBox ZYN2DAnnotationTextRep::GetBoundingBox() const {
+  return {_position[0], _position[0], _position[1], _position[1]};
+}
+
+ZYN2DGeometricTextGP::ZYN2DGeometricTextGP(const ZYNUnicodeString& text, const float (&position)[2], float size,
+                                           int horizontal, int vertical, int path, ZYNFont* font, int first, int second,
+                                           int clipping, int third, int fourth, int fifth, unsigned int mask)
+    : _text(text),
+      _position{position[0], position[1]},
+      _size(size),
+      _horizontal(horizontal),
+      _vertical(vertical),
+      _options{path, font ? 1 : 0, first, second, clipping, third, fourth, fifth, mask} {}
+
+void ZYN2DGeometricTextGP::GetBoundingBox(float (&corners)[8]) const {
+  const float width = 0.6f * _size * static_cast<float>(_text.GetLengthInChar());
+  const float x = _position[0] - (_horizontal == 1 ? width / 2 : _horizontal == 2 ? width : 0.f);
+  // Top, middle, base line (a fifth of the size below it descends) and bottom.
+  float y = _position[1];
+  switch (_vertical) {
+    case 0:
+      y -= _size;
+      break;
+    case 1:
+      y -= _size / 2;
+      break;
+    case 2:
+      y -= _size / 5;
+      break;
+    default:
+      break;
+  }
+  const float box[8] = {x, y, x + width, y, x + width, y + _size, x, y + _size};
+  std::copy(box, box + 8, corners);
+}
+
+ZYN2DBoundingBox ZYN2DGeometricTextGP::GetBoundingBox() const {
+  float c[8];
+  GetBoundingBox(c);
+  return {c[0], c[4], c[1], c[5]};
 }

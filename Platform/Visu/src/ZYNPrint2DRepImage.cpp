@@ -10,6 +10,7 @@
 #include "SimGraphics.h"
 #include "SimReset.h"
 #include "ZYN2DBagRep.h"
+#include "ZYN2DCustomRep.h"
 #include "ZYN2DImagePixelRep.h"
 #include "ZYN2DImageVectorRep.h"
 #include "ZYN2DLineRep.h"
@@ -18,6 +19,7 @@
 #include "ZYNDrwDottingRep.h"
 #include "ZYNDrwHatchingRep.h"
 #include "ZYNPixelImage.h"
+#include "ZYNRepRaster.h"
 #include "ZYNVectorImage.h"
 
 namespace {
@@ -214,8 +216,36 @@ void DrawPoint(const Canvas& c, const ZYN2DPointRep& rep) {
   cairo_restore(c.cr);
 }
 
+// Polygons of mode 1 are filled; others are stroked through their points.
+// Texts are not drawn: the stand-in has no fonts.
+void DrawCustom(const Canvas& c, const ZYN2DCustomRep& rep) {
+  for (int i = 0; i < rep.GetGPCount(); ++i) {
+    const auto* polygon = dynamic_cast<const ZYN2DPolygonGP*>(rep.GetGP(i));
+    if (!polygon || polygon->GetPointCount() < 2) continue;
+    const std::vector<float>& points = polygon->GetPoints();
+    const ZYNGraphicAttributeSet& attributes = rep.GetGPAttributes(i);
+    SetColor(c.cr, attributes.GetDrawnColor());
+    cairo_new_path(c.cr);
+    for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
+      if (k == 0)
+        cairo_move_to(c.cr, points[k], points[k + 1]);
+      else
+        cairo_line_to(c.cr, points[k], points[k + 1]);
+    }
+    if (polygon->GetMode() == 1) {
+      cairo_close_path(c.cr);
+      cairo_fill(c.cr);
+    } else {
+      StrokeWidth(c, attributes);
+      cairo_stroke(c.cr);
+    }
+  }
+}
+
 void Draw(const Canvas& c, const ZYN2DRep& rep) {
-  if (const auto* bag = dynamic_cast<const ZYN2DBagRep*>(&rep)) {
+  if (const auto* custom = dynamic_cast<const ZYN2DCustomRep*>(&rep)) {
+    DrawCustom(c, *custom);
+  } else if (const auto* bag = dynamic_cast<const ZYN2DBagRep*>(&rep)) {
     for (const ZYN2DRep* child : bag->GetChildren()) Draw(c, *child);
   } else if (const auto* hatching = dynamic_cast<const ZYNDrwHatchingRep*>(&rep)) {
     // A vector motif's description is kept, not drawn.
@@ -276,11 +306,23 @@ ZYNPixelImage* ZYNPrint2DRepImage::Rasterize(int size) {
   } else {
     xmin = ymin = 0;
   }
+  float background[3] = {0, 0, 0};
+  if (_support.HasBackground()) {
+    const float* bg = _support.GetBackgroundColor();
+    std::copy(bg, bg + 3, background);
+  }
+  const ZYN2DRep* reps[] = {_rep};
+  return ZYNRasterReps(reps, xmin, ymin, scale, width, height, _support.HasBackground() ? background : nullptr);
+}
+
+ZYNPixelImage* ZYNRasterReps(std::span<const ZYN2DRep* const> reps, double xmin, double ymin, double scale, int width,
+                             int height, const float* background) {
+  if (width < 1 || height < 1) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  if (_support.HasBackground()) {
-    const float* bg = _support.GetBackgroundColor();
+  if (background) {
+    const float* bg = background;
     auto unit = [](float v) { return v > 0 ? std::min(v, 1.f) : 0.f; };  // NaN as 0
     cairo_set_source_rgb(cr, unit(bg[0]), unit(bg[1]), unit(bg[2]));
     cairo_paint(cr);
@@ -288,7 +330,8 @@ ZYNPixelImage* ZYNPrint2DRepImage::Rasterize(int size) {
   cairo_translate(cr, 0, height);
   cairo_scale(cr, scale, -scale);
   cairo_translate(cr, -xmin, -ymin);
-  Draw({cr, scale, width, height}, *_rep);
+  for (const ZYN2DRep* rep : reps)
+    if (rep) Draw({cr, scale, width, height}, *rep);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
