@@ -19,6 +19,11 @@ class ZYNFrmEditor : public ZYNBaseUnknown {
   ZYNHSO* GetHSO() const { return _hso; }
   // The path from the document root to the UI-active object.
   virtual ZYNPathElement& GetUIActiveObject() { return _uiActive; }
+  // What the editor edits (its document's root contents, a component or a
+  // set of them), or null; no reference added.
+  ZYNBaseUnknown* GetEditedContents() const { return _editedContents.get(); }
+  // Stand-in side.
+  void SetEditedContents(ZYNBaseUnknown* contents) { _editedContents = contents; }
 
  protected:
   ~ZYNFrmEditor() override;
@@ -28,6 +33,7 @@ class ZYNFrmEditor : public ZYNBaseUnknown {
   ZYNPSO* _pso;
   ZYNHSO* _hso;
   ZYNPathElement _uiActive;
+  ZYNBaseUnknown_var _editedContents;
 };
 
 class ZYNApplicationFrame : public ZYNBaseUnknown {

@@ -13,6 +13,7 @@
 #include "SimStandardProductData.h"
 #include "SimViewText.h"
 #include "ZYNAdpComponentQuery.h"
+#include "ZYNContextOpen.h"
 #include "ZYNIInstance.h"
 #include "ZYNIPLMComponent.h"
 #include "ZYNPLMID.h"
@@ -112,7 +113,11 @@ class OpenService : public ZYNIPLMOpen {
     Store& s = TheStore();
     for (ZYNIAdpPLMIdentificator* id : roots) {
       Record* record = RecordOf(id);
-      if (!record) return E_FAIL;
+      if (!record) {
+        HRESULT context = E_FAIL;
+        if (!ZYNOpenContextComponent(id, parameters.GetModeValue(), results, context) || FAILED(context)) return E_FAIL;
+        continue;
+      }
       ++s.opens;
       char mode[16];
       std::snprintf(mode, sizeof mode, "0x%X", parameters.GetModeValue());
