@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ZYNDialog.h"
+#include "ZYNIDrwDimDimension.h"
 #include "ZYNLists.h"
 #include "ZYNUnicodeString.h"
 
@@ -40,6 +41,12 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
 
   // Creates and wires the controls; once, before the panel is filled.
   void Build();
+  // Writes into one selected dimension the groups the user left defined
+  // whose value differs from the dimension's, then refreshes or updates it.
+  // 0 when the panel was not modified or the object is no dimension, else 1.
+  // A dimension without a value object, a value part without its format or
+  // a read that fails skips the group concerned.
+  int Apply(ZYNBaseUnknown_var object);
 
  protected:
   // The controls go with the dialog tree.
@@ -71,6 +78,10 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
   void RadioButtonFakeAlpha_GetRadBModifyNotification(ZYNCommand* sender, ZYNNotification* notification, void* data);
   void EditorFake_GetEditFocusInNotification(ZYNCommand* sender, ZYNNotification* notification, void* data);
 
+  // The placement of the dimension's value: 0 automatic, 1 inside, 2
+  // outside, -1 unknown (a null dimension, or one offering neither).
+  int GetInOutValueMode(ZYNIDrwDimDimension_var dimension);
+
   // Fills a unit-order combo with the lines of one to `factors` factors.
   void FillUnitOrder(ZYNDlgCombo* combo, int factors);
   // Shows the combo as not applicable to chamfer dimensions: S_OK, or
@@ -82,6 +93,12 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
   // none of their lines is not added.
   void NormalisePrecision(ZYNDlgCombo* combo, bool lineIndexed);
   void NullControls();
+
+  // Places the value so: S_OK, or E_FAIL for a null dimension, a mode
+  // outside 0 to 2 or a placement the dimension does not offer.
+  HRESULT SetInOutValueMode(ZYNIDrwDimDimension_var dimension, int mode);
+  // One call of Apply.
+  struct ApplyPass;
 
   // Reads the fake value of the selected dimensions (at least one, all of
   // them dimensions) into the fake group, and gives both numerical fields a
