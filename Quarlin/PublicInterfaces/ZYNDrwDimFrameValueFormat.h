@@ -41,6 +41,10 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
 
   // Creates and wires the controls; once, before the panel is filled.
   void Build();
+  // Fills the panel from the selected objects, after Build: removes from the
+  // list every object that is not a dimension, then shows for each group the
+  // value the dimensions agree on, or the mixed or disabled state.
+  void Initialize(ZYNListValZYNBaseUnknown_var& selection);
   // Writes into one selected dimension the groups the user left defined
   // whose value differs from the dimension's, then refreshes or updates it.
   // 0 when the panel was not modified or the object is no dimension, else 1.

@@ -57,6 +57,9 @@ class ZYNDrwDimFrameValueFormatProbe {
     f.SetDescription(sender, notification, nullptr);
   }
   static void InitializeFake(Frame& f, const ZYNListValZYNBaseUnknown_var& d) { f.InitializeFakeValue(d); }
+  static int InOutMode(Frame& f, ZYNIDrwDimDimension* d) { return f.GetInOutValueMode(d); }
+  static ZYNListValZYNUnicodeString& LinearNames(Frame& f) { return f._linearDescriptionNames; }
+  static int Chamfer(const Frame& f) { return f._chamferDim; }
   static double RoundFake(double value) { return Frame::RoundFakeForDisplay(value); }
   static void RefreshFormat(Frame& f, ZYNCommand* sender) {
     f.ComboValueFormat_GetComboSelectNotification(sender, nullptr, nullptr);
