@@ -16,6 +16,7 @@
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
 #include "zynhost_bar.h"
+#include "zynhost_dimformat.h"
 #include "zynhost_favourites.h"
 #include "zynhost_sheets.h"
 
@@ -56,6 +57,14 @@ const char* kUsage =
     "                  user would, confirms and prints what each sheet holds,\n"
     "                  the locks and the update; the demo plays it for Sheet.1\n"
     "                  with globalScaleEditor=1:4\n"
+    "  dimformat [DIM...] [CONTROL=VALUE...]\n"
+    "                  opens the dimension dialog's value-format panel on the\n"
+    "                  named dimensions (default: Dimension.4 and Dimension.5)\n"
+    "                  and prints it as a tree; with changes (a text, a number\n"
+    "                  in the unit shown, a combo line's text or #N for its\n"
+    "                  N-th line, on/off for buttons) it changes the controls as\n"
+    "                  a user would, applies the panel to each dimension and\n"
+    "                  prints what each holds and its refresh or update\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -140,6 +149,7 @@ int main(int argc, char** argv) {
   std::string command = "demo";
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
+  std::vector<std::string> dimArguments;
   host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -158,6 +168,9 @@ int main(int argc, char** argv) {
     } else if (arg == "sheets") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') sheetArguments.emplace_back(argv[++i]);
+    } else if (arg == "dimformat") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') dimArguments.emplace_back(argv[++i]);
     } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
@@ -200,6 +213,7 @@ int main(int argc, char** argv) {
         host::PlayBar(doc, selection);
       }
     if (command == "sheets") status = host::PlaySheets(doc, sheetArguments);
+    if (command == "dimformat") status = host::PlayDimFormat(doc, dimArguments);
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});

@@ -11,6 +11,7 @@
 #include "SimDialogPage.h"
 #include "SimDimensionPanels.h"
 #include "SimJournal.h"
+#include "SimLocale.h"
 #include "SimTolerances.h"
 #include "ValueFormatFixture.h"
 #include "ZYNDfuFrameToolbox.h"
@@ -739,6 +740,128 @@ TEST_F(ValueFormatApply, SetInOutValueModePlacesTheValueOnlyWhereOffered) {
     EXPECT_EQ(dim.inOutPosition, c.position);
   }
   EXPECT_EQ(Probe::SetInOut(*frame, ZYNIDrwDimDimension_var(), 0), E_FAIL);
+}
+
+// The road of the dialog: the panel filled from the selection, edited as
+// the user would, then applied to each selected dimension.
+class ValueFormatApplyRoad : public ValueFormatApply {
+ public:
+  ValueFormatApplyRoad() {
+    AddNumericalDisplay("MM", 1, {1.0});
+    AddNumericalDisplay("DEG", 4, {1.0});
+  }
+  Ref<Object> Dim(ZYNDrwDimType type = ZYNDrwDimLength) {
+    held.push_back(sim::dims::NewPanelDimension("Dimension." + std::to_string(++count), type,
+                                                type == ZYNDrwDimAngle ? "DEG" : "MM"));
+    return held.back();
+  }
+  // A new panel filled from the dimensions made so far.
+  void Read() {
+    Make();
+    ZYNListValZYNBaseUnknown_var list;
+    for (const Ref<Object>& d : held) list.Append(ZYNBaseUnknown_var(d.get()));
+    frame->Initialize(list);
+    sim::Journal::Clear();
+  }
+  // Applies the panel to every dimension, as the dialog does on OK.
+  void ApplyAll() {
+    for (const Ref<Object>& d : held) EXPECT_EQ(Apply(*d), 1) << d->name;
+  }
+  // The user picks line 1 of the reference combo (the orientation goes back
+  // to its line 0).
+  void PickReference() { ASSERT_TRUE(sim::dialog::SelectLine(Combo("ComboReference"), 1)); }
+  // The user moves the value 9 mm away: the one edit of a road that is
+  // about the groups left untouched.
+  void MoveValue() { ASSERT_TRUE(sim::dialog::SpinTo(Control<ZYNDlgSpinner>("SpinnerOffset"), Mm(9))); }
+  sim::dims::ValueEditorFacet& Fake(std::size_t i) { return *held[i]->Get<sim::dims::ValueEditorFacet>(); }
+
+  std::vector<Ref<Object>> held;
+};
+
+TEST_F(ValueFormatApplyRoad, EditedGroupsReachEveryDimensionAndMixedOnesStayEach) {
+  Dim();
+  Dim();
+  Value(*held[0]).across = 2;
+  Value(*held[1]).across = 3;
+  Value(*held[0]).dualMode = 1;
+  Read();
+  EXPECT_EQ(Control("SpinnerOffset")->GetSensitivity(), M);
+  PickReference();
+  ASSERT_TRUE(sim::dialog::SelectLine(Combo("ComboValueFormat"), 1));
+  ApplyAll();
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    SCOPED_TRACE(held[i]->name);
+    EXPECT_EQ(Value(*held[i]).reference, 1);
+    EXPECT_EQ(sim::dims::FormatOf(*held[i])->displayFormat, 2);
+    EXPECT_EQ(Ending(*held[i]), End::Refresh);
+  }
+  EXPECT_EQ(Value(*held[0]).across, 2);
+  EXPECT_EQ(Value(*held[1]).across, 3);
+  EXPECT_EQ(Value(*held[0]).dualMode, 1) << "the mixed dual check writes no mode";
+  EXPECT_EQ(Value(*held[1]).dualMode, 0);
+
+  sim::Journal::Clear();
+  ApplyAll();
+  for (const Ref<Object>& d : held) EXPECT_EQ(Ending(*d), End::Nothing) << "nothing left to write";
+}
+
+// What the panel shows of a value it cannot write exactly is no edit of the
+// user's: fake numbers rounded for display or shown in another dimension's
+// unit, and stored values outside the combos' lines.
+TEST_F(ValueFormatApplyRoad, UntouchedGroupsStayAsStoredWhateverThePanelShows) {
+  struct Case {
+    const char* name;
+    std::function<void(ValueFormatApplyRoad&)> setUp;
+    std::function<void(ValueFormatApplyRoad&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"a fake number rounded for display with a decimal comma",
+       [](ValueFormatApplyRoad& t) {
+         sim::locale::SetDecimalChar(L',');
+         t.Dim();
+         t.Fake(0).mode = 1;
+         t.Fake(0).valueMain = 12.3456789;
+       },
+       [](ValueFormatApplyRoad& t) { EXPECT_EQ(t.Fake(0).valueMain, 12.3456789); }},
+      {"a length's fake number shown in the angle's degrees",
+       [](ValueFormatApplyRoad& t) {
+         t.Dim();
+         t.Dim(ZYNDrwDimAngle);
+         for (std::size_t i : {0u, 1u}) {
+           t.Fake(i).mode = 1;
+           t.Fake(i).valueMain = 5;
+         }
+       },
+       [](ValueFormatApplyRoad& t) {
+         EXPECT_EQ(t.Fake(0).valueMain, 5) << "not 5 degrees read as millimetres";
+         EXPECT_EQ(t.Fake(1).valueMain, 5);
+       }},
+      {"stored values outside the lines",
+       [](ValueFormatApplyRoad& t) {
+         t.Dim();
+         Value(*t.held[0]).reference = 5;
+         Value(*t.held[0]).orientation = 7;
+         sim::dims::FormatOf(*t.held[0])->displayFormat = 0;
+       },
+       [](ValueFormatApplyRoad& t) {
+         EXPECT_EQ(Value(*t.held[0]).reference, 5);
+         EXPECT_EQ(Value(*t.held[0]).orientation, 7);
+         EXPECT_EQ(sim::dims::FormatOf(*t.held[0])->displayFormat, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    held.clear();
+    c.setUp(*this);
+    Read();
+    MoveValue();
+    ApplyAll();
+    c.check(*this);
+    for (const Ref<Object>& d : held) EXPECT_NEAR(Value(*d).across, 9, 1e-9) << "the edit itself is written";
+    for (const Ref<Object>& d : held)
+      EXPECT_EQ(d->Get<sim::dims::ValueEditorFacet>()->writes, 0) << d->name << ": no fake write";
+    sim::locale::SetDecimalChar(L'.');
+  }
 }
 
 }  // namespace
