@@ -3,7 +3,9 @@
 // then at most one refresh or model update of the dimension.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,14 @@ TEST_F(ValueFormatApplyGroups, LayoutOfTheValue) {
        [](F& t, Object& d) {
          Value(d).angle = 30;  // 30 degrees come back 29.999999999999996
          t.Spin("SpinnerAngle", Deg(30));
+       },
+       [](Object& d) { EXPECT_EQ(Value(d).writes, 0); }, End::Nothing},
+      {"numbers that are not finite",
+       [](F& t, Object& d) {
+         Value(d).angle = 30;
+         Value(d).across = 5;
+         t.Spin("SpinnerAngle", std::nan(""));
+         t.Spin("SpinnerOffset", std::numeric_limits<double>::infinity());
        },
        [](Object& d) { EXPECT_EQ(Value(d).writes, 0); }, End::Nothing},
       {"offset changed",
