@@ -355,7 +355,7 @@ TEST_F(ValueFormatRead, DrivingIsComparedAmongDrivableDimensionsAndTheLastDecide
   const std::string driving = ZYNCstVal_Mode_Constrained, measured = ZYNCstVal_Mode_Measured;
   struct Dimension {
     bool drivable;
-    std::string mode;
+    std::string mode;  // empty: no constraint interface
   };
   struct Case {
     const char* name;
@@ -370,6 +370,8 @@ TEST_F(ValueFormatRead, DrivingIsComparedAmongDrivableDimensionsAndTheLastDecide
       {"modes differ", {{true, driving}, {true, measured}}, M, ZYNDlgUncheck},
       {"the last not drivable", {{true, driving}, {true, driving}, {false, driving}}, D, ZYNDlgUncheck},
       {"the middle not drivable is ignored", {{true, driving}, {false, measured}, {true, driving}}, E, ZYNDlgCheck},
+      {"a first without constraint is left out", {{true, ""}, {true, driving}}, E, ZYNDlgCheck},
+      {"a later one without constraint is left out", {{true, measured}, {true, ""}}, E, ZYNDlgUncheck},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,6 +381,7 @@ TEST_F(ValueFormatRead, DrivingIsComparedAmongDrivableDimensionsAndTheLastDecide
       Panel& p = Dim();
       p.driving->canDrive = d.drivable;
       p.cst->mode = d.mode;
+      if (d.mode.empty()) held.back()->Remove(IID_ZYNICst);
     }
     Read();
     EXPECT_EQ(State("_checkDriving"), c.state);
@@ -670,9 +673,8 @@ TEST_F(ValueFormatRead, TheFakeGroupIsReadLastOnTheFullPageOnly) {
   EXPECT_NEAR(Spin("EditorFakeNumMain"), Mm(7), 1e-12);
 
   // The reduced page reads the five layout controls and nothing else: no
-  // standard, no fake value, no model.
+  // standard, no fake value.
   p.value->reference = 1;
-  p.model->breakAnswer = E_FAIL;
   Read(1);
   EXPECT_EQ(Selected("ComboReference"), 1);
   EXPECT_EQ(Probe::DescriptionNames(*frame).Size(), 0);

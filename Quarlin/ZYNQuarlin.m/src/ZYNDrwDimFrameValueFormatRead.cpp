@@ -358,14 +358,21 @@ void ZYNDrwDimFrameValueFormat::Initialize(ZYNListValZYNBaseUnknown_var& selecti
         ZYNICst_var constraint(d.Object());
         return constraint && SUCCEEDED(constraint->GetMode(out));
       };
+      // The first mode read gives the one shown; a dimension whose mode
+      // cannot be read is left out.
       ZYNUnicodeString firstMode;
-      mode(first, firstMode);
-      bool mixed = false;
-      for (int i = 2; i <= n && !mixed; ++i) {
+      bool found = false, mixed = false;
+      for (int i = 1; i <= n && !mixed; ++i) {
         Dimension& d = dims[static_cast<std::size_t>(i - 1)];
-        if (ZYNAnnDrivingDimServices::CanDrive(d.Object()) == 0) continue;
+        if (i > 1 && ZYNAnnDrivingDimServices::CanDrive(d.Object()) == 0) continue;
         ZYNUnicodeString m;
-        if (mode(d, m)) mixed = !(m == firstMode);
+        if (!mode(d, m)) continue;
+        if (!found) {
+          firstMode = m;
+          found = true;
+        } else {
+          mixed = !(m == firstMode);
+        }
       }
       if (mixed) {
         SetState(_checkDriving, ZYNDlgMixed);
