@@ -9,6 +9,7 @@
 #include "SimSheetProperties.h"
 #include "SimWorkingContext.h"
 #include "ZYNI2DDitto.h"
+#include "zynhost_dimformat.h"
 
 namespace host {
 namespace {
@@ -98,6 +99,7 @@ Document BuildDefaultDocument() {
   sim::dims::ViewStatus(*isometric).updateStatus = 0;
 
   AddAnnotations(doc, *front, *detail);
+  AddFormattedDimensions(doc, *front);
 
   // Page properties of the two sheets of views: standard formats of one
   // source and a custom one, a print area on the second, scales and both

@@ -16,6 +16,7 @@
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
 #include "zynhost_bar.h"
+#include "zynhost_dimformat.h"
 #include "zynhost_favourites.h"
 #include "zynhost_range.h"
 #include "zynhost_preview.h"
@@ -76,6 +77,14 @@ const char* kUsage =
     "                  the page's first but the none pattern, drawn alone) and\n"
     "                  patterns_preview.png (its panel preview) into DIR\n"
     "                  (default: .)\n"
+    "  dimformat [DIM...] [CONTROL=VALUE...]\n"
+    "                  opens the dimension dialog's value-format panel on the\n"
+    "                  named dimensions (default: Dimension.4 and Dimension.5)\n"
+    "                  and prints it as a tree; with changes (a text, a number\n"
+    "                  in the unit shown, a combo line's text or #N for its\n"
+    "                  N-th line, on/off for buttons) it changes the controls as\n"
+    "                  a user would, applies the panel to each dimension and\n"
+    "                  prints what each holds and its refresh or update\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -160,6 +169,7 @@ int main(int argc, char** argv) {
   std::string command = "demo";
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
+  std::vector<std::string> dimArguments;
   host::FavouritesOptions favourites;
   std::string rangeText;
   host::PreviewOptions preview;
@@ -188,6 +198,9 @@ int main(int argc, char** argv) {
     } else if (arg == "sheets") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') sheetArguments.emplace_back(argv[++i]);
+    } else if (arg == "dimformat") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') dimArguments.emplace_back(argv[++i]);
     } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
@@ -233,6 +246,7 @@ int main(int argc, char** argv) {
     if (command == "sheets") status = host::PlaySheets(doc, sheetArguments);
     if (command == "range") status = host::PlayRange(handle, rangeText);
     if (command == "preview") status = host::RunPreview(doc, preview);
+    if (command == "dimformat") status = host::PlayDimFormat(doc, dimArguments);
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});

@@ -45,6 +45,12 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
   // list every object that is not a dimension, then shows for each group the
   // value the dimensions agree on, or the mixed or disabled state.
   void Initialize(ZYNListValZYNBaseUnknown_var& selection);
+  // Writes into one selected dimension the groups the user left defined
+  // whose value differs from the dimension's, then refreshes or updates it.
+  // 0 when the panel was not modified or the object is no dimension, else 1.
+  // A dimension without a value object, a value part without its format or
+  // a read that fails skips the group concerned.
+  int Apply(ZYNBaseUnknown_var object);
 
  protected:
   // The controls go with the dialog tree.
@@ -91,6 +97,12 @@ class ZYNDrwDimFrameValueFormat : public ZYNDlgFrame {
   // none of their lines is not added.
   void NormalisePrecision(ZYNDlgCombo* combo, bool lineIndexed);
   void NullControls();
+
+  // Places the value so: S_OK, or E_FAIL for a null dimension, a mode
+  // outside 0 to 2 or a placement the dimension does not offer.
+  HRESULT SetInOutValueMode(ZYNIDrwDimDimension_var dimension, int mode);
+  // One call of Apply.
+  struct ApplyPass;
 
   // Reads the fake value of the selected dimensions (at least one, all of
   // them dimensions) into the fake group, and gives both numerical fields a

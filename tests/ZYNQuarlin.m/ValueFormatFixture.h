@@ -64,6 +64,9 @@ class ZYNDrwDimFrameValueFormatProbe {
   static void RefreshFormat(Frame& f, ZYNCommand* sender) {
     f.ComboValueFormat_GetComboSelectNotification(sender, nullptr, nullptr);
   }
+  // What applying the panel reads and calls.
+  static void SetModified(Frame& f) { f._modified = 1; }
+  static HRESULT SetInOut(Frame& f, const ZYNIDrwDimDimension_var& d, int mode) { return f.SetInOutValueMode(d, mode); }
 };
 
 namespace valfmt {

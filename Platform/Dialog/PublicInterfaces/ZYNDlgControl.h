@@ -39,10 +39,11 @@ class ZYNDlgControl : public ZYNDialog {
     _precisionSet = true;
   }
 
-  // Stand-in side: what was set (a control never set has no unit and no
-  // precision).
+  // The unit the control shows its value in (a control never set has
+  // none).
   bool HasUnit() const { return _unitSet; }
   ZYNDlgUnit GetUnit() const { return _unit; }
+  // Stand-in side: the precision set (none until set).
   bool HasPrecision() const { return _precisionSet; }
   int GetPrecision() const { return _precision; }
   int GetPrecisionKind() const { return _precisionKind; }
