@@ -852,8 +852,11 @@ TEST_F(ValueFormatApplyRoad, UntouchedGroupsStayAsStoredWhateverThePanelShows) {
          Value(*t.held[0]).reference = 5;
          Value(*t.held[0]).orientation = 7;
          sim::dims::FormatOf(*t.held[0])->displayFormat = 0;
+         Value(*t.held[0]).dualMode = 4;
+         sim::dims::AddDualPart(*t.held[0], "MM");
        },
        [](ValueFormatApplyRoad& t) {
+         EXPECT_EQ(Value(*t.held[0]).dualMode, 4) << "a dual mode beyond the lines stays";
          EXPECT_EQ(Value(*t.held[0]).reference, 5);
          EXPECT_EQ(Value(*t.held[0]).orientation, 7);
          EXPECT_EQ(sim::dims::FormatOf(*t.held[0])->displayFormat, 0);

@@ -441,7 +441,7 @@ TEST_F(ValueFormatRead, TheDualModeSetsTheCheckAndTheDualColumn) {
       {"modes 2, 2", {2, 2}, ZYNDlgCheck, E, 1, E, E},
       {"modes 0, 1", {0, 1}, ZYNDlgUncheck, M, 0, E, E},
       {"no dual value", {0, 0}, ZYNDlgUncheck, E, 0, D, D},
-      {"a mode past the lines", {4}, ZYNDlgCheck, E, 0, E, E},
+      {"a mode past the lines", {4}, ZYNDlgCheck, E, -1, E, E},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -726,6 +726,7 @@ TEST_F(ValueFormatRead, ClaimedDescriptionCountsAreBounded) {
   } cases[] = {
       {"none claimed", 0, 0},
       {"huge", 100000, 4096},
+      {"the largest int", 2147483647, 4096},  // read no further than the bound, not looped over
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "ZYNDrwStdServices.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -161,7 +162,10 @@ ZYNListValZYNUnicodeString Candidates(const DescriptionSection& section, int req
   }
   if (!annotationStandard) return candidates;
   if (ZYNIAnnotationStandard_var old(annotationStandard.get()); old) {
-    int count = old->GetNumberOfEntries(section.name);
+    // A standard holds a few dozen descriptions; a claimed count beyond any
+    // real one is read no further than that, not looped over for minutes.
+    constexpr int kMostEntries = 4096;
+    const int count = std::min(old->GetNumberOfEntries(section.name), kMostEntries);
     for (int i = 0; i < count; ++i) {
       int position = i + 1;
       int kind = section.presetKind;

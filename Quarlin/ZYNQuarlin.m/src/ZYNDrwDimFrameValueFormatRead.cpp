@@ -431,7 +431,14 @@ void ZYNDrwDimFrameValueFormat::Initialize(ZYNListValZYNBaseUnknown_var& selecti
     } else {
       Check(_checkButtonDualValue, true);
       CheckButtonDualValue_GetChkBModifyNotification(nullptr, nullptr, nullptr);
-      if (_comboDualValue) _comboDualValue->SetSelect(dualModes.first - 1, 1);
+      // A stored mode beyond the lines selects none, so that applying other
+      // changes cannot turn it into the first line's mode.
+      if (_comboDualValue) {
+        if (dualModes.first >= 1 && dualModes.first <= _comboDualValue->GetLineCount())
+          _comboDualValue->SetSelect(dualModes.first - 1, 1);
+        else
+          _comboDualValue->ClearSelect();
+      }
     }
     ZYNDialog* const dualColumn[] = {_labelDualValue, _comboDualValue, _pushMoreInfoDual, _comboDescriptionDual};
     if (IsAt(_checkButtonDualValue, ZYNDlgEnable) && _checkButtonDualValue->GetState() == ZYNDlgUncheck) {
