@@ -16,6 +16,13 @@ class ZYNComboSelectNotification : public ZYNNotification {
 class ZYNComboModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNComboModifyNotification)
 };
+// Sent by a combo whose list the user drops down, and when it closes up.
+class ZYNComboDropNotification : public ZYNNotification {
+  ZYN_DECLARE_CLASS(ZYNComboDropNotification)
+};
+class ZYNComboCloseUpNotification : public ZYNNotification {
+  ZYN_DECLARE_CLASS(ZYNComboCloseUpNotification)
+};
 
 class ZYNDlgCombo : public ZYNDlgControl {
   ZYN_DECLARE_CLASS(ZYNDlgCombo)
@@ -34,6 +41,9 @@ class ZYNDlgCombo : public ZYNDlgControl {
   // The number of a line (0.0 out of range or for a text that is no number).
   double GetLine(int index) const;
   void ClearLine();
+  // Removes one line (out of range: nothing). A line selected below it stays
+  // selected; removing the selected line leaves none selected.
+  void RemoveLine(int index);
 
   // Select a line by index, by identical text or by equal number; nothing
   // changes when no line matches. A non-zero `notify` fires the select
@@ -74,6 +84,8 @@ class ZYNDlgCombo : public ZYNDlgControl {
 
   ZYNNotification* GetComboSelectNotification() const { return _select; }
   ZYNNotification* GetComboModifyNotification() const { return _modify; }
+  ZYNNotification* GetComboDropNotification() const { return _drop; }
+  ZYNNotification* GetComboCloseUpNotification() const { return _closeUp; }
 
  protected:
   ~ZYNDlgCombo() override;
@@ -96,4 +108,6 @@ class ZYNDlgCombo : public ZYNDlgControl {
   int _dropDownCharacters = 0;
   ZYNNotification* _select;
   ZYNNotification* _modify;
+  ZYNNotification* _drop;
+  ZYNNotification* _closeUp;
 };

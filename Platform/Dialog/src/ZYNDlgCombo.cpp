@@ -6,6 +6,10 @@ ZYN_IMPLEMENT_CLASS(ZYNComboSelectNotification, ZYNMetaKind_Class, ZYNNotificati
                     "ZYNComboSelectNotification", "Dialog")
 ZYN_IMPLEMENT_CLASS(ZYNComboModifyNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
                     "ZYNComboModifyNotification", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNComboDropNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
+                    "ZYNComboDropNotification", "Dialog")
+ZYN_IMPLEMENT_CLASS(ZYNComboCloseUpNotification, ZYNMetaKind_Class, ZYNNotification::MetaObject(),
+                    "ZYNComboCloseUpNotification", "Dialog")
 ZYN_IMPLEMENT_CLASS(ZYNDlgCombo, ZYNMetaKind_Class, ZYNDlgControl::MetaObject(), "ZYNDlgCombo", "Dialog")
 
 namespace {
@@ -21,11 +25,15 @@ bool SameNumber(double a, double b) { return a == b || (std::isnan(a) && std::is
 ZYNDlgCombo::ZYNDlgCombo(ZYNDialog* parent, const ZYNString& name, ZYNDlgStyle style)
     : ZYNDlgControl(parent, name, style),
       _select(new ZYNComboSelectNotification()),
-      _modify(new ZYNComboModifyNotification()) {}
+      _modify(new ZYNComboModifyNotification()),
+      _drop(new ZYNComboDropNotification()),
+      _closeUp(new ZYNComboCloseUpNotification()) {}
 
 ZYNDlgCombo::~ZYNDlgCombo() {
   _select->Release();
   _modify->Release();
+  _drop->Release();
+  _closeUp->Release();
 }
 
 void ZYNDlgCombo::PutLine(Line line, int position, int flags) {
@@ -66,6 +74,15 @@ double ZYNDlgCombo::GetLine(int index) const {
 void ZYNDlgCombo::ClearLine() {
   _lines.clear();
   ClearSelect();
+}
+
+void ZYNDlgCombo::RemoveLine(int index) {
+  if (index < 0 || index >= GetLineCount()) return;
+  _lines.erase(_lines.begin() + index);
+  if (_selected == index)
+    ClearSelect();
+  else if (_selected > index)
+    --_selected;
 }
 
 void ZYNDlgCombo::Select(int index, int notify) {
