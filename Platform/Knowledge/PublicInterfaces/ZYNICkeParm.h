@@ -14,5 +14,10 @@ class ZYNICkeParm : public ZYNReservedSlots<ZYNBaseUnknown, 17> {
   virtual HRESULT Valuate(const ZYNUnicodeString& text) = 0;
   // The parameter's current value, or null.
   virtual ZYNIValue_var GetValue() = 0;
+  // Marks the parameter as a search filter (1) or not (0).
+  virtual HRESULT MarkForFilter(int mark) {
+    (void)mark;
+    return E_NOTIMPL;
+  }
 };
 ZYN_DECLARE_HANDLE(ZYNICkeParm);

@@ -11,5 +11,8 @@ class ZYNICkeParmFactory : public ZYNBaseUnknown {
  public:
   // A new string value named `name` holding `text` (a new reference), or null.
   virtual ZYNIValue* CreateString(const ZYNString& name, const ZYNUnicodeString& text) = 0;
+  // A new object-reference value named `name` holding `object` (a new
+  // reference); a null object gives the empty reference. Null on a failure.
+  virtual ZYNIValue* CreateObjectReference(const ZYNString& name, ZYNBaseUnknown* object) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNICkeParmFactory);

@@ -27,5 +27,8 @@ class ZYNIValue : public ZYNBaseUnknown {
   virtual ZYNUnicodeString GetValueText() = 0;
   // 14: the value as a string.
   virtual ZYNUnicodeString AsString() { return GetValueText(); }
+  // 15: the object an object-reference value holds (no reference added: the
+  // value keeps it), or null for any other value and an empty reference.
+  virtual ZYNBaseUnknown* AsObject() { return nullptr; }
 };
 ZYN_DECLARE_HANDLE(ZYNIValue);
