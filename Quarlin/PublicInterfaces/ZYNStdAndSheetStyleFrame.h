@@ -84,6 +84,8 @@ class ZYNStdAndSheetStyleFrame : public ZYNDlgFrame {
   HRESULT UpdateStyleDescriptionField();
   // The steps of SetSheetStyle once the style is known.
   HRESULT ShowSheetStyle(ZYNDrwStdSheetStyle& style);
+  // Selects an orientation line with callback.
+  void SelectOrientationLine(int line);
   // Back to the line of the current standard, without callback.
   void SelectCurrentStandardLine();
   // Forgets the chooser and the filters it was given.

@@ -174,7 +174,8 @@ TEST_F(StdFrameTest, LocksDisableTheComboOrTakeAddMoreAway) {
 TEST_F(StdFrameTest, PickingAStandardReportsOrientationThenStyleThenStandard) {
   SetCurrent("ISO");
   Make();
-  TakeLog();
+  // Building reports nothing before the current standard's style is shown.
+  EXPECT_EQ(TakeLog(), (Strings{"orientation:1", "notify", "orientation:1", "notify", "style:ISO A0 stored:ISO"}));
   ASSERT_TRUE(sim::dialog::SelectLine(frame->Standards(), 0));  // ANSI
   // The orientation is reported as the style's format resets it and again
   // as the style's own orientation is selected; the setting is written

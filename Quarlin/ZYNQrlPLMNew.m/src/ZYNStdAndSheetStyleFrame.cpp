@@ -497,8 +497,7 @@ HRESULT ZYNStdAndSheetStyleFrame::ShowSheetStyle(ZYNDrwStdSheetStyle& style) {
   UpdateStyleDescriptionField();
   _orientationMode = style.format.orientationMode;
   UpdateOrientCombo(1, 0);
-  _orientCombo->SetSelect(style.orientation ? 1 : 0, 0);
-  OrientationChangedCB(_orientCombo, _orientCombo->GetComboSelectNotification(), nullptr);
+  SelectOrientationLine(style.orientation ? 1 : 0);
   return S_OK;
 }
 
@@ -567,11 +566,15 @@ HRESULT ZYNStdAndSheetStyleFrame::UpdateOrientCombo(unsigned char reset, unsigne
   }
   _orientCombo->SetSensitivity(mode.fixed ? ZYNDlgDisable : static_cast<int>(_sheetStyleSensitivity));
   if (withIcons) _orientCombo->SetVisibleTextHeight(3);
-  // The frame's reaction runs even on an empty combo, so that a disabled
-  // sheet part hides the icon.
-  _orientCombo->SetSelect(line, 0);
-  OrientationChangedCB(_orientCombo, _orientCombo->GetComboSelectNotification(), nullptr);
+  SelectOrientationLine(line);
   return S_OK;
+}
+
+void ZYNStdAndSheetStyleFrame::SelectOrientationLine(int line) {
+  _orientCombo->SetSelect(line, 0);
+  // Notified even when the combo has no such line, so that a disabled sheet
+  // part hides the icon.
+  _orientCombo->SendNotification(_orientCombo, _orientCombo->GetComboSelectNotification());
 }
 
 void ZYNStdAndSheetStyleFrame::OrientationDropCB(ZYNCommand*, ZYNNotification*, void*) { UpdateOrientCombo(0, 1); }
