@@ -41,6 +41,9 @@ class ZYNDlgCombo : public ZYNDlgControl {
   // The number of a line (0.0 out of range or for a text that is no number).
   double GetLine(int index) const;
   void ClearLine();
+  // Removes one line (out of range: nothing). A line selected below it stays
+  // selected; removing the selected line leaves none selected.
+  void RemoveLine(int index);
 
   // Select a line by index, by identical text or by equal number; nothing
   // changes when no line matches. A non-zero `notify` fires the select
