@@ -14,7 +14,8 @@ struct Document {
   std::vector<sim::Ref<sim::Object>> unheld;
 };
 // A drawing with two sheets of views of several types and a detail sheet;
-// texts, dimensions, a table, an area fill and a ditto in its front view.
+// texts, dimensions, a table, an area fill and a ditto in its front view;
+// beside it, unheld, a 2D layout with three views.
 Document BuildDefaultDocument();
 // The object of that name in the document, or null.
 sim::Object* FindObject(const Document& doc, const std::string& name);

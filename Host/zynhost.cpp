@@ -18,6 +18,7 @@
 #include "zynhost_bar.h"
 #include "zynhost_favourites.h"
 #include "zynhost_sheets.h"
+#include "zynhost_visualization.h"
 
 namespace {
 
@@ -56,6 +57,12 @@ const char* kUsage =
     "                  user would, confirms and prints what each sheet holds,\n"
     "                  the locks and the update; the demo plays it for Sheet.1\n"
     "                  with globalScaleEditor=1:4\n"
+    "  visualization [VIEW...] [CONTROL=VALUE...]\n"
+    "                  the same with the visualisation page of the 2D layout's\n"
+    "                  views (default: all three; on/off for check buttons, a\n"
+    "                  line's text for combos), printing what each view holds,\n"
+    "                  the locks and the views signalled as modified; the demo\n"
+    "                  plays it with pHideIn3D=on pForceAnnotation=on\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -140,6 +147,7 @@ int main(int argc, char** argv) {
   std::string command = "demo";
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
+  std::vector<std::string> visuArguments;
   host::FavouritesOptions favourites;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -158,6 +166,9 @@ int main(int argc, char** argv) {
     } else if (arg == "sheets") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') sheetArguments.emplace_back(argv[++i]);
+    } else if (arg == "visualization") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') visuArguments.emplace_back(argv[++i]);
     } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
@@ -203,7 +214,10 @@ int main(int argc, char** argv) {
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
+      std::printf("\n");
+      host::PlayVisualization(doc, {"pHideIn3D=on", "pForceAnnotation=on"});
     }
+    if (command == "visualization") status = host::PlayVisualization(doc, visuArguments);
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {
