@@ -10,6 +10,7 @@
 #include "SimWorkingContext.h"
 #include "ZYNI2DDitto.h"
 #include "zynhost_dimformat.h"
+#include "zynhost_visualization.h"
 
 namespace host {
 namespace {
@@ -119,6 +120,7 @@ Document BuildDefaultDocument() {
   area->active = true;
   const double printed[4] = {10, 10, 190, 277};
   for (int i = 0; i < 4; ++i) area->area[i] = printed[i];
+  AddLayout(doc);
   return doc;
 }
 

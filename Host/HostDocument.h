@@ -15,7 +15,7 @@ struct Document {
 };
 // A drawing with two sheets of views of several types and a detail sheet;
 // texts, dimensions, a table, a label, an area fill and a ditto in its front
-// view.
+// view; beside it, unheld, a 2D layout with three views.
 Document BuildDefaultDocument();
 // The object of that name in the document, or null.
 sim::Object* FindObject(const Document& doc, const std::string& name);

@@ -22,6 +22,7 @@
 #include "zynhost_preview.h"
 #include "zynhost_patterns.h"
 #include "zynhost_sheets.h"
+#include "zynhost_visualization.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ const char* kUsage =
     "                  N-th line, on/off for buttons) it changes the controls as\n"
     "                  a user would, applies the panel to each dimension and\n"
     "                  prints what each holds and its refresh or update\n"
+    "  visualization [VIEW...] [CONTROL=VALUE...]\n"
+    "                  the same with the visualisation page of the 2D layout's\n"
+    "                  views (default: all three; on/off for check buttons, a\n"
+    "                  line's text for combos), printing what each view holds,\n"
+    "                  the locks and the views signalled as modified; the demo\n"
+    "                  plays it with pHideIn3D=on pForceAnnotation=on\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -170,6 +177,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> menuObjects;
   std::vector<std::string> sheetArguments;
   std::vector<std::string> dimArguments;
+  std::vector<std::string> visuArguments;
   host::FavouritesOptions favourites;
   std::string rangeText;
   host::PreviewOptions preview;
@@ -201,6 +209,9 @@ int main(int argc, char** argv) {
     } else if (arg == "dimformat") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') dimArguments.emplace_back(argv[++i]);
+    } else if (arg == "visualization") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') visuArguments.emplace_back(argv[++i]);
     } else if (arg == "menu" || arg == "bar") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') menuObjects.emplace_back(argv[++i]);
@@ -250,11 +261,14 @@ int main(int argc, char** argv) {
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
+      std::printf("\n");
+      host::PlayVisualization(doc, {"pHideIn3D=on", "pForceAnnotation=on"});
     }
     if (command == "demo") {
       std::printf("\n");
       host::RunPreview(doc, host::DemoPreviewOptions());
     }
+    if (command == "visualization") status = host::PlayVisualization(doc, visuArguments);
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

@@ -16,6 +16,10 @@ class ZYNDibVisuEventsToolbox {
   // "visu.dib.modifyViewFrameStatus" (object). E_INVALIDARG for a null
   // make-up.
   static HRESULT DispatchModifyViewFrameStatus(ZYNIDibViewMakeUp* makeup);
+  // The object changed for the interface `kind` (CLSID_ZYNBaseUnknown: as a
+  // whole); the displays that show it redraw. Journalled as
+  // "visu.dib.modify" (object, interface). E_INVALIDARG for a null object.
+  static HRESULT DispatchModify(ZYNBaseUnknown* object, const CLSID& kind);
 
   ZYNDibVisuEventsToolbox() = delete;
 };

@@ -38,5 +38,6 @@ class ZYNI2DLClipping : public ZYNBaseUnknown {
   virtual HRESULT GetBackClippingPlaneFlag(unsigned char& flag) = 0;
   // The visual properties of the profile drawn around the clipped view.
   virtual HRESULT GetClipProfileVisualProperties(ZYN2DLClipProfileVP& properties) = 0;
+  virtual HRESULT SetClipProfileVisualProperties(const ZYN2DLClipProfileVP& properties) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLClipping);

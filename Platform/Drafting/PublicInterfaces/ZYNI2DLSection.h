@@ -13,5 +13,6 @@ class ZYNI2DLSection : public ZYNBaseUnknown {
   virtual HRESULT GetSubViews(ZYNListValZYNBaseUnknown_var& views) = 0;
   // Whether the sub-views are shown.
   virtual HRESULT GetDisplaySubViews(unsigned char& display) = 0;
+  virtual HRESULT SetDisplaySubViews(unsigned char display) = 0;
 };
 ZYN_DECLARE_HANDLE(ZYNI2DLSection);

@@ -22,6 +22,7 @@ class ZYNI2DLSectionBoundaries : public ZYNBaseUnknown {
   ZYN_INTERFACE(ZYNI2DLSectionBoundaries, ZYNBaseUnknown)
  public:
   virtual HRESULT GetVisualProperties(ZYN2DLSectionBoundariesVP& properties) = 0;
+  virtual HRESULT SetVisualProperties(const ZYN2DLSectionBoundariesVP& properties) = 0;
   virtual int GetBoundaryCount() = 0;
   // The boundary at that 1-based index, or a null handle.
   virtual ZYNI2DLSectionBoundary_var GetBoundary(int index) = 0;

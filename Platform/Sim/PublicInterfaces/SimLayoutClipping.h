@@ -46,6 +46,10 @@ class ClippingFacet : public ZYNI2DLClipping {
   bool first3D = false, second3D = false;
   HRESULT GetBackClippingPlaneFlag(unsigned char& flag) override;
   HRESULT GetClipProfileVisualProperties(ZYN2DLClipProfileVP& properties) override;
+  // A failing `setProfileAnswer` keeps the profile.
+  HRESULT SetClipProfileVisualProperties(const ZYN2DLClipProfileVP& properties) override;
+  int profileWrites = 0;  // calls of SetClipProfileVisualProperties that succeeded
+  HRESULT setProfileAnswer = S_OK;
   bool backPlaneFlag = false;
   ZYN2DLClipProfileVP profile;
   HRESULT backPlaneFlagAnswer = S_OK;
@@ -81,6 +85,9 @@ class LayoutSectionFacet : public ZYNI2DLSection {
   HRESULT ReservedOperation1() override { return E_NOTIMPL; }
   HRESULT GetSubViews(ZYNListValZYNBaseUnknown_var& views) override;
   HRESULT GetDisplaySubViews(unsigned char& display) override;
+  HRESULT SetDisplaySubViews(unsigned char display) override;
+  int displayWrites = 0;            // calls of SetDisplaySubViews that succeeded
+  HRESULT setDisplayAnswer = S_OK;  // a failure keeps the display
   std::vector<Ref<ZYNBaseUnknown>> subViews;
   HRESULT answer = S_OK;  // a failure appends nothing
   bool displaySubViews = true;

@@ -27,6 +27,10 @@ class SectionBoundaryFacet : public ZYNI2DLSectionBoundary {
 class SectionBoundariesFacet : public ZYNI2DLSectionBoundaries {
  public:
   HRESULT GetVisualProperties(ZYN2DLSectionBoundariesVP& out) override;
+  // A failing `setAnswer` keeps the properties.
+  HRESULT SetVisualProperties(const ZYN2DLSectionBoundariesVP& in) override;
+  int propertyWrites = 0;  // calls of SetVisualProperties that succeeded
+  HRESULT setAnswer = S_OK;
   int GetBoundaryCount() override;
   ZYNI2DLSectionBoundary_var GetBoundary(int index) override;
   ZYN2DLSectionBoundariesVP properties;

@@ -99,6 +99,20 @@ HRESULT ClippingFacet::GetClipProfileVisualProperties(ZYN2DLClipProfileVP& prope
   return profileAnswer;
 }
 
+HRESULT ClippingFacet::SetClipProfileVisualProperties(const ZYN2DLClipProfileVP& properties) {
+  if (FAILED(setProfileAnswer)) return setProfileAnswer;
+  profile = properties;
+  ++profileWrites;
+  return setProfileAnswer;
+}
+
+HRESULT LayoutSectionFacet::SetDisplaySubViews(unsigned char display) {
+  if (FAILED(setDisplayAnswer)) return setDisplayAnswer;
+  displaySubViews = display != 0;
+  ++displayWrites;
+  return setDisplayAnswer;
+}
+
 HRESULT LayoutSectionFacet::GetDisplaySubViews(unsigned char& display) {
   if (FAILED(displayAnswer)) return displayAnswer;
   display = displaySubViews ? 1 : 0;

@@ -8,6 +8,13 @@ HRESULT SectionBoundariesFacet::GetVisualProperties(ZYN2DLSectionBoundariesVP& o
   return answer;
 }
 
+HRESULT SectionBoundariesFacet::SetVisualProperties(const ZYN2DLSectionBoundariesVP& in) {
+  if (FAILED(setAnswer)) return setAnswer;
+  properties = in;
+  ++propertyWrites;
+  return setAnswer;
+}
+
 int SectionBoundariesFacet::GetBoundaryCount() {
   return claimedCount >= 0 ? claimedCount : static_cast<int>(boundaries.size());
 }

@@ -37,6 +37,19 @@ ZYNIDrwVisuEditProperties_var GetVisuEditProperties(const ZYNBaseUnknown_var& ob
 // Whether the view inherits a lock; false for a view without one.
 bool IsViewLocked(const ZYNBaseUnknown_var& view);
 
+// Writes the defined groups of the record to the selected views. Entries
+// without a visualisation interface, then locked views, leave both lists at
+// their position; only the visibility in 3D also reaches locked views. Then
+// signals the change: the active 2D-layout sheet is updated, or else every
+// written view is dispatched as modified. S_OK whatever the single setters
+// answer; E_INVALIDARG when no unlocked view is left; E_UNEXPECTED when the
+// lists differ in length (nothing written).
+HRESULT ApplyVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
+                                 const ZYN2DLVisualizationValues& values);
+// The display of sub-views, when offered and defined, on every section of
+// more than one sub-view. S_OK.
+HRESULT ApplySubViewsValue(const ZYNListValZYNBaseUnknown_var& views, const ZYN2DLVisualizationValues& values);
+
 // The readers behind ReadVisualizationValues; `views` holds visualisation
 // interfaces.
 //

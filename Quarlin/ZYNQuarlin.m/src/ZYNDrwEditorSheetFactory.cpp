@@ -41,6 +41,8 @@ ZYNBaseUnknown* ZYNDrwEditorSheetFactory::Create(const ZYNUnicodeString& name) {
 }
 
 ZYNQRL_REGISTRATION(ZYNQrlRegisterZYNDrwEditorSheetFactory) {
+  ZYNDeclareInterface(ZYNIDrwEditorSheetFactory::InterfaceName(), IID_ZYNIDrwEditorSheetFactory, "Quarlin",
+                      ZYNInterfaceMeta(ZYNIGenericFactory::InterfaceName(), IID_ZYNIGenericFactory));
   ZYNFillDictionary("ZYNEditorManager", IID_ZYNIDrwEditorSheetFactory, &ZYNDrwEditorSheetFactory::CreateItself,
                     ZYNDrwEditorSheetFactory::MetaObject(),
                     &CreateTIEZYNIDrwEditorSheetFactoryZYNDrwEditorSheetFactory);
