@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "HostControls.h"
 #include "SimDialogControls.h"
 #include "SimDialogPage.h"
 #include "SimDimensionPanels.h"
@@ -116,58 +117,6 @@ void PrintDimension(sim::Object& dimension) {
               model ? std::to_string(model->breakTaken).c_str() : "-", fake.c_str());
 }
 
-// Applies one change as a user would; false when refused or unknown. A
-// combo line is named by its text or as #N (counted from 0).
-bool Change(ZYNDialog* panel, const std::string& control, const std::string& value) {
-  ZYNDialog* found = panel->FindChild(control.c_str());
-  if (!found) {
-    std::fprintf(stderr, "zynhost: the panel has no control '%s'\n", control.c_str());
-    return false;
-  }
-  const ZYNUnicodeString text(value.c_str());
-  if (auto* editor = dynamic_cast<ZYNDlgEditor*>(found)) return sim::dialog::TypeText(editor, text);
-  if (auto* spinner = dynamic_cast<ZYNDlgSpinner*>(found)) {
-    // The number is in the unit the field shows; the field holds metres
-    // or radians.
-    char* end = nullptr;
-    const double number = std::strtod(value.c_str(), &end);
-    if (!end || *end != '\0' || end == value.c_str()) return false;
-    const bool angle = spinner->HasUnit() && spinner->GetUnit() == ZYNDlgControl::Degree;
-    return sim::dialog::SpinTo(spinner,
-                               ZYNDfuFrameToolbox::ConvertUnitToMKS(angle ? ZYNDfuDegree : ZYNDfuMillimetre, number));
-  }
-  if (auto* combo = dynamic_cast<ZYNDlgCombo*>(found)) {
-    if (value.size() > 1 && value[0] == '#') {
-      char* end = nullptr;
-      const long line = std::strtol(value.c_str() + 1, &end, 10);
-      return end && *end == '\0' && sim::dialog::SelectLine(combo, static_cast<int>(line));
-    }
-    for (int i = 0; i < combo->GetLineCount(); ++i) {
-      ZYNUnicodeString line;
-      combo->GetLine(i, line);
-      if (line.ToUTF8() == value) return sim::dialog::SelectLine(combo, i);
-    }
-    return sim::dialog::TypeInField(combo, text);
-  }
-  if (auto* radio = dynamic_cast<ZYNDlgRadioButton*>(found)) return value == "on" && sim::dialog::ClickRadio(radio);
-  if (auto* check = dynamic_cast<ZYNDlgCheckButton*>(found)) {
-    if (value != "on" && value != "off") return false;
-    const bool on = check->GetState() == ZYNDlgCheck;
-    return on == (value == "on") || sim::dialog::Click(check);
-  }
-  std::fprintf(stderr, "zynhost: '%s' is not a control a user changes\n", control.c_str());
-  return false;
-}
-
-void PrintIndented(const std::string& text) {
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::printf("  %s\n", text.substr(at, end - at).c_str());
-    at = end + 1;
-  }
-}
-
 // The view the panel reads its standard from: the drawing's working view
 // in the current editor.
 void MakeWorkingView(const Document& doc, sim::Object* view) {
@@ -231,13 +180,8 @@ void AddFormattedDimensions(Document& doc, sim::Object& front) {
 
 int PlayDimFormat(const Document& doc, const std::vector<std::string>& arguments) {
   std::vector<sim::Object*> dimensions;
-  std::vector<std::pair<std::string, std::string>> changes;
-  for (const std::string& argument : arguments) {
-    const std::size_t equal = argument.find('=');
-    if (equal != std::string::npos) {
-      changes.emplace_back(argument.substr(0, equal), argument.substr(equal + 1));
-      continue;
-    }
+  Changes changes;
+  for (const std::string& argument : SplitChanges(arguments, changes)) {
     sim::Object* object = FindObject(doc, argument);
     if (!object || !object->Get<sim::dims::DimensionFacet>()) {
       std::fprintf(stderr, "zynhost: no dimension named '%s' in the document\n", argument.c_str());
@@ -273,12 +217,7 @@ int PlayDimFormat(const Document& doc, const std::vector<std::string>& arguments
   PrintIndented(sim::dialog::PrintTree(panel));
   if (changes.empty()) return 0;
 
-  int status = 0;
-  for (const auto& [control, value] : changes) {
-    const bool done = Change(panel, control, value);
-    std::printf("  %s=%s: %s\n", control.c_str(), value.c_str(), done ? "changed" : "refused");
-    if (!done) status = 2;
-  }
+  int status = ApplyChanges(panel, "panel", changes);
   std::printf("Panel after the changes:\n");
   PrintIndented(sim::dialog::PrintTree(panel));
   std::printf("Apply:\n");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "HostControls.h"
 #include "SimAnnotations.h"
 #include "SimDialogControls.h"
 #include "SimDialogPage.h"
@@ -88,49 +89,6 @@ class UpdateReporter : public ZYNIQrlContextInSessionManager {
   HRESULT SetHoldOnPLMEventFlag(bool) override { return E_NOTIMPL; }
 };
 
-// Applies one change as a user would; false when refused or unknown.
-bool Change(ZYNDialog* page, const std::string& control, const std::string& value) {
-  ZYNDialog* found = page->FindChild(control.c_str());
-  if (!found) {
-    std::fprintf(stderr, "zynhost: the sheet page has no control '%s'\n", control.c_str());
-    return false;
-  }
-  const ZYNUnicodeString text(value.c_str());
-  if (auto* editor = dynamic_cast<ZYNDfuDlgFractionalEditors*>(found)) return sim::dialog::TypeFraction(editor, text);
-  if (auto* editor = dynamic_cast<ZYNDlgEditor*>(found)) return sim::dialog::TypeText(editor, text);
-  if (auto* spinner = dynamic_cast<ZYNDlgSpinner*>(found)) {
-    char* end = nullptr;
-    const double number = std::strtod(value.c_str(), &end);
-    return end && *end == '\0' && end != value.c_str() && sim::dialog::SpinTo(spinner, number);
-  }
-  if (auto* combo = dynamic_cast<ZYNDlgCombo*>(found)) {
-    // A line is picked by its text; any other text is typed into the field.
-    for (int i = 0; i < combo->GetLineCount(); ++i) {
-      ZYNUnicodeString line;
-      combo->GetLine(i, line);
-      if (line.ToUTF8() == value) return sim::dialog::SelectLine(combo, i);
-    }
-    return sim::dialog::TypeInField(combo, text);
-  }
-  if (auto* radio = dynamic_cast<ZYNDlgRadioButton*>(found)) return value == "on" && sim::dialog::ClickRadio(radio);
-  if (auto* check = dynamic_cast<ZYNDlgCheckButton*>(found)) {
-    if (value != "on" && value != "off") return false;
-    const bool on = check->GetState() == ZYNDlgCheck;
-    return on == (value == "on") || sim::dialog::Click(check);
-  }
-  std::fprintf(stderr, "zynhost: '%s' is not a control a user changes\n", control.c_str());
-  return false;
-}
-
-void PrintIndented(const std::string& text) {
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::printf("  %s\n", text.substr(at, end - at).c_str());
-    at = end + 1;
-  }
-}
-
 std::string FormatName(ZYNBaseUnknown* format) {
   auto* object = dynamic_cast<sim::Object*>(format ? format->GetImpl() : nullptr);
   auto* facet = object ? object->Get<FormatFacet>() : nullptr;
@@ -156,13 +114,8 @@ void PrintSheet(sim::Object* sheet) {
 
 int PlaySheets(const Document& doc, const std::vector<std::string>& arguments) {
   std::vector<sim::Object*> sheets;
-  std::vector<std::pair<std::string, std::string>> changes;
-  for (const std::string& argument : arguments) {
-    const std::size_t equal = argument.find('=');
-    if (equal != std::string::npos) {
-      changes.emplace_back(argument.substr(0, equal), argument.substr(equal + 1));
-      continue;
-    }
+  Changes changes;
+  for (const std::string& argument : SplitChanges(arguments, changes)) {
     sim::Object* object = FindObject(doc, argument);
     if (!object || !object->Get<SheetFacet>()) {
       std::fprintf(stderr, "zynhost: no sheet named '%s' in the document\n", argument.c_str());
@@ -180,14 +133,8 @@ int PlaySheets(const Document& doc, const std::vector<std::string>& arguments) {
   static const void* const kReporterKey = &kReporterKey;
   if (!editor->FindAttached(kReporterKey)) (new UpdateReporter())->AttachTo(editor, kReporterKey);
 
-  ZYNListValZYNBaseUnknown_var selection;
   std::string names;
-  for (sim::Object* sheet : sheets) {
-    ZYNPathElement* path = PathTo(sheet).Clone();
-    selection.Append(ZYNBaseUnknown_var(path));
-    path->Release();
-    names += (names.empty() ? "" : ", ") + sheet->name;
-  }
+  const ZYNListValZYNBaseUnknown_var selection = PathsTo(sheets, names);
   auto dialog = sim::Ref<ZYNEditPropertiesDialog>::Adopt(new ZYNEditPropertiesDialog());
   std::printf("Sheet page of %s:\n", names.c_str());
   if (dialog->Open({"ZYNDrwEditorSheet"}, selection) != 1 || !dialog->GetTabPage(1)) {
@@ -201,12 +148,7 @@ int PlaySheets(const Document& doc, const std::vector<std::string>& arguments) {
     return 0;
   }
 
-  int status = 0;
-  for (const auto& [control, value] : changes) {
-    const bool done = Change(page, control, value);
-    std::printf("  %s=%s: %s\n", control.c_str(), value.c_str(), done ? "changed" : "refused");
-    if (!done) status = 2;
-  }
+  int status = ApplyChanges(page, "sheet page", changes);
   std::printf("Page after the changes:\n");
   PrintIndented(sim::dialog::PrintTree(page));
   sim::Journal::Clear();

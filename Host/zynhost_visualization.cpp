@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "HostControls.h"
 #include "SimAnnotations.h"
 #include "SimDialogControls.h"
 #include "SimDialogPage.h"
@@ -144,38 +145,6 @@ std::string Alias(ZYNBaseUnknown* object) {
   return alias ? alias->GetAlias().ToUTF8() : std::string("none");
 }
 
-bool Change(ZYNDialog* page, const std::string& control, const std::string& value) {
-  ZYNDialog* found = page->FindChild(control.c_str());
-  if (!found) {
-    std::fprintf(stderr, "zynhost: the visualisation page has no control '%s'\n", control.c_str());
-    return false;
-  }
-  if (auto* combo = dynamic_cast<ZYNDlgCombo*>(found)) {
-    for (int i = 0; i < combo->GetLineCount(); ++i) {
-      ZYNUnicodeString line;
-      combo->GetLine(i, line);
-      if (line.ToUTF8() == value) return sim::dialog::SelectLine(combo, i);
-    }
-    return false;
-  }
-  if (auto* check = dynamic_cast<ZYNDlgCheckButton*>(found)) {
-    if (value != "on" && value != "off") return false;
-    const bool on = check->GetState() == ZYNDlgCheck;
-    return on == (value == "on") || sim::dialog::Click(check);
-  }
-  std::fprintf(stderr, "zynhost: '%s' is not a control this command changes\n", control.c_str());
-  return false;
-}
-
-void PrintIndented(const std::string& text) {
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::printf("  %s\n", text.substr(at, end - at).c_str());
-    at = end + 1;
-  }
-}
-
 void PrintView(sim::Object* view) {
   const auto* v = view->Get<LayoutVisu>();
   int r = 0, g = 0, b = 0;
@@ -213,14 +182,9 @@ void AddLayout(Document& doc) {
 
 int PlayVisualization(const Document& doc, const std::vector<std::string>& arguments) {
   std::vector<sim::Object*> views;
-  std::vector<std::pair<std::string, std::string>> changes;
+  Changes changes;
   const std::vector<sim::Object*> all = LayoutViews(doc);
-  for (const std::string& argument : arguments) {
-    const std::size_t equal = argument.find('=');
-    if (equal != std::string::npos) {
-      changes.emplace_back(argument.substr(0, equal), argument.substr(equal + 1));
-      continue;
-    }
+  for (const std::string& argument : SplitChanges(arguments, changes)) {
     sim::Object* found = nullptr;
     for (sim::Object* v : all)
       if (v->name == argument) found = v;
@@ -232,14 +196,8 @@ int PlayVisualization(const Document& doc, const std::vector<std::string>& argum
   }
   if (views.empty()) views = all;
 
-  ZYNListValZYNBaseUnknown_var selection;
   std::string names;
-  for (sim::Object* view : views) {
-    ZYNPathElement* path = PathTo(view).Clone();
-    selection.Append(ZYNBaseUnknown_var(path));
-    path->Release();
-    names += (names.empty() ? "" : ", ") + view->name;
-  }
+  const ZYNListValZYNBaseUnknown_var selection = PathsTo(views, names);
   auto dialog = sim::Ref<ZYNEditPropertiesDialog>::Adopt(new ZYNEditPropertiesDialog());
   std::printf("Visualisation page of %s:\n", names.c_str());
   if (dialog->Open({"ZYN2DLVisualizationEditor"}, selection) != 1 || !dialog->GetTabPage(1)) {
@@ -253,12 +211,7 @@ int PlayVisualization(const Document& doc, const std::vector<std::string>& argum
     return 0;
   }
 
-  int status = 0;
-  for (const auto& [control, value] : changes) {
-    const bool done = Change(page, control, value);
-    std::printf("  %s=%s: %s\n", control.c_str(), value.c_str(), done ? "changed" : "refused");
-    if (!done) status = 2;
-  }
+  int status = ApplyChanges(page, "visualisation page", changes);
   sim::Journal::Clear();
   std::printf("OK:\n");
   dialog->OK();
