@@ -31,6 +31,12 @@ HRESULT ApplyGridValues(const ZYNListValZYNBaseUnknown_var& views, const ZYNList
 // untouched.
 HRESULT ReadVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
                                 ZYN2DLVisualizationValues& values);
+// The visualisation interfaces of the views, in list order, into `working`;
+// the entries without one are reported and leave both lists at the same
+// position. S_OK; E_UNEXPECTED, nothing changed, when the lists differ in
+// length.
+HRESULT PruneToVisuEditProperties(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
+                                  ZYNListValZYNBaseUnknown_var& working);
 // The object's visualisation interface, or that of the reference a
 // product-data instance instantiates; else a null handle.
 ZYNIDrwVisuEditProperties_var GetVisuEditProperties(const ZYNBaseUnknown_var& object);

@@ -165,30 +165,10 @@ HRESULT ApplySubViewsValue(const ZYNListValZYNBaseUnknown_var& views, const ZYN2
 
 HRESULT ApplyVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
                                  const ZYN2DLVisualizationValues& values) {
-  // Position i of both lists describes one view: lists that do not pair up
-  // cannot be pruned together.
-  if (views.Size() != paths.Size()) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
-
-  // The visualisation interfaces in list order; entries without
-  // one leave both lists.
+  // The visualisation interfaces in list order; entries without one leave
+  // both lists.
   ZYNListValZYNBaseUnknown_var working;
-  working.Reserve(views.Size());
-  std::vector<bool> keep(static_cast<std::size_t>(views.Size()), false);
-  for (int i = views.Size(); i >= 1; --i) {
-    ZYNIDrwVisuEditProperties_var visu = GetVisuEditProperties(views[i]);
-    if (!visu) {
-      ZYNQRL_ASSERT("", "Invalid Object in list");
-      continue;
-    }
-    keep[static_cast<std::size_t>(i - 1)] = true;
-    working.Append(ZYNBaseUnknown_var(visu.get()));
-  }
-  std::reverse(working.Items().begin(), working.Items().end());
-  KeepFlagged(views, keep);
-  KeepFlagged(paths, keep);
+  if (HRESULT hr = PruneToVisuEditProperties(views, paths, working); FAILED(hr)) return hr;
   if (working.Size() == 0) return E_INVALIDARG;
 
   // The visibility in 3D reaches locked views too.
@@ -197,7 +177,7 @@ HRESULT ApplyVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListVal
       ZYNIDrwVisuEditProperties_var(view.get())->SetVisibleIn3D(values._hideIn3D ? 0 : 1);
 
   // Locked views leave the three lists.
-  keep.assign(static_cast<std::size_t>(working.Size()), true);
+  std::vector<bool> keep(static_cast<std::size_t>(working.Size()), true);
   bool anyLocked = false;
   for (int i = working.Size(); i >= 1; --i) {
     if (IsViewLocked(working[i])) {

@@ -381,17 +381,17 @@ HRESULT ReadSubViewBoundaryValues(const ZYNListValZYNBaseUnknown_var& views, boo
   return qualified ? S_OK : S_FALSE;
 }
 
-HRESULT ReadVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
-                                ZYN2DLVisualizationValues& values) {
+HRESULT PruneToVisuEditProperties(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
+                                  ZYNListValZYNBaseUnknown_var& working) {
   // Position i of both lists describes one view: lists that do not pair up
   // cannot be pruned together.
   if (views.Size() != paths.Size()) {
     ZYNQRL_ASSERT_FALSE();
     return E_UNEXPECTED;
   }
-  // 1. The visualisation interfaces, in list order; the entries without one
-  // leave both lists, compacted in one pass.
-  ZYNListValZYNBaseUnknown_var working;
+  // Walked from the back, as the entries are reported; the lists are then
+  // compacted in one pass.
+  working = ZYNListValZYNBaseUnknown_var();
   working.Reserve(views.Size());
   std::vector<bool> keep(static_cast<std::size_t>(views.Size()), false);
   for (int i = views.Size(); i >= 1; --i) {
@@ -408,6 +408,14 @@ HRESULT ReadVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZ
     std::size_t at = 0;
     std::erase_if(list->Items(), [&](const ZYNBaseUnknown_var&) { return !keep[at++]; });
   }
+  return S_OK;
+}
+
+HRESULT ReadVisualizationValues(ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths,
+                                ZYN2DLVisualizationValues& values) {
+  // 1. The visualisation interfaces, in list order.
+  ZYNListValZYNBaseUnknown_var working;
+  if (HRESULT hr = PruneToVisuEditProperties(views, paths, working); FAILED(hr)) return hr;
   if (working.Size() == 0) return E_INVALIDARG;
 
   std::vector<ZYNIDrwVisuEditProperties_var> visus;
