@@ -23,9 +23,10 @@ class ZYN2DLVisualizationEditor : public ZYNQrlEditPropAdapt {
 
  private:
   // The visualisation interface of each path's leaf and the path, at the
-  // same position; paths whose leaf has none are left out.
-  static void BuildLists(const ZYNListValZYNBaseUnknown_var& selection, ZYNListValZYNBaseUnknown_var& views,
-                         ZYNListValZYNBaseUnknown_var& paths);
+  // same position; paths whose leaf has none are left out. False, reported,
+  // without a frame or with an empty selection.
+  bool BuildLists(const ZYNListValZYNBaseUnknown_var& selection, ZYNListValZYNBaseUnknown_var& views,
+                  ZYNListValZYNBaseUnknown_var& paths) const;
 
   // Belongs to the page's dialog tree.
   ZYN2DLVisualizationFrame* _frame;

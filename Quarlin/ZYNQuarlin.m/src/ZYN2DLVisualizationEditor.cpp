@@ -67,8 +67,17 @@ void ZYN2DLVisualizationEditor::FilterSelection(ZYNListValZYNBaseUnknown_var& ke
   }
 }
 
-void ZYN2DLVisualizationEditor::BuildLists(const ZYNListValZYNBaseUnknown_var& selection,
-                                           ZYNListValZYNBaseUnknown_var& views, ZYNListValZYNBaseUnknown_var& paths) {
+bool ZYN2DLVisualizationEditor::BuildLists(const ZYNListValZYNBaseUnknown_var& selection,
+                                           ZYNListValZYNBaseUnknown_var& views,
+                                           ZYNListValZYNBaseUnknown_var& paths) const {
+  if (!_frame) {
+    ZYNQRL_ASSERT_POINTER();
+    return false;
+  }
+  if (selection.Size() == 0) {
+    ZYNQRL_ASSERT_FALSE();
+    return false;
+  }
   for (const ZYNBaseUnknown_var& element : selection) {
     ZYNPathElement* path = PathOf(element);
     if (!path) {
@@ -80,19 +89,12 @@ void ZYN2DLVisualizationEditor::BuildLists(const ZYNListValZYNBaseUnknown_var& s
       paths.Append(element);
     }
   }
+  return true;
 }
 
 void ZYN2DLVisualizationEditor::SetPropertyValue(ZYNListValZYNBaseUnknown_var& selection, ModeReadWrite) {
-  if (!_frame) {
-    ZYNQRL_ASSERT_POINTER();
-    return;
-  }
-  if (selection.Size() == 0) {
-    ZYNQRL_ASSERT_FALSE();
-    return;
-  }
   ZYNListValZYNBaseUnknown_var views, paths;
-  BuildLists(selection, views, paths);
+  if (!BuildLists(selection, views, paths)) return;
   ZYN2DLVisualizationValues values;
   if (FAILED(ReadVisualizationValues(views, paths, values))) {
     ZYNQRL_ASSERT_FALSE();
@@ -102,16 +104,8 @@ void ZYN2DLVisualizationEditor::SetPropertyValue(ZYNListValZYNBaseUnknown_var& s
 }
 
 void ZYN2DLVisualizationEditor::ApplyModification(ZYNListValZYNBaseUnknown_var& selection) {
-  if (!_frame) {
-    ZYNQRL_ASSERT_POINTER();
-    return;
-  }
-  if (selection.Size() == 0) {
-    ZYNQRL_ASSERT_FALSE();
-    return;
-  }
   ZYNListValZYNBaseUnknown_var views, paths;
-  BuildLists(selection, views, paths);
+  if (!BuildLists(selection, views, paths)) return;
   ZYN2DLVisualizationValues values;
   // A record that a missing control left part-filled holds defaults under
   // defined states: writing it would overwrite what the views hold.
