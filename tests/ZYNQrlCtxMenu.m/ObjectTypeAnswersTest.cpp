@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "ObjectTypeAnswersFixture.h"
 #include "SimSheetContents.h"
 #include "ZYNDftViewLinkPositioningInfos.h"
@@ -621,17 +622,8 @@ TEST(ObjectTypeAnswersLoadTimeFlags, EitherVariableKeepsTheRefreshIn2DLayouts) {
   for (const char* variable : {"ZYN_APT_LA", "ZYN_EA_LA"}) {
     SCOPED_TRACE(variable);
     // An empty value counts as set.
-    std::string command =
-        std::string(variable) + "= '" + ZYN_TEST_CHILD_DIR + "/child_ObjectTypeAnswersRefreshFlags' 2>&1";
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, child)) output += buffer;
-    int status = pclose(child);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    zyntest::ExpectChildPassed(
+        zyntest::RunChild(std::string(variable) + "= ", "child_ObjectTypeAnswersRefreshFlags"), 1);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "ChildProcess.h"
 #include "SimKnowledge.h"
 #include "SimKnowledgeProxy.h"
 #include "SlotPosition.h"
@@ -323,15 +324,7 @@ TEST_F(DifFrameForNewTest, WithoutTheVolatileFactoryNothingIsWrittenOrRead) {
 // holds those checks, started once with the variable set and once without.
 TEST(DifFrameForNewDelegated, AnswersThroughTheDelegateWithTheSwitchReadAtLoad) {
   for (const char* prefix : {"ActivateStreamOnLayoutAndOnAS= ", "env -u ActivateStreamOnLayoutAndOnAS "}) {
-    const std::string command = std::string(prefix) + "'" + ZYN_TEST_CHILD_DIR + "/child_DifFrameForNewDelegated' 2>&1";
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, child)) output += buffer;
-    const int status = pclose(child);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << prefix << output;
-    EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << prefix << output;
+    SCOPED_TRACE(prefix);
+    zyntest::ExpectChildPassed(zyntest::RunChild(prefix, "child_DifFrameForNewDelegated"), 2);
   }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "PatternCellFixture.h"
 #include "SimGenTolerances.h"
 #include "ZYN2DAnnotationTextRep.h"
@@ -273,17 +274,8 @@ TEST_F(CellTest, LightPatternsGetTheLighterBackground) {
 // with it set, checks that light patterns then keep the usual background.
 TEST_F(CellTest, TheLoadTimeSwitchKeepsTheUsualBackground) {
   ASSERT_EQ(ZYNGetEnv("DRW_PATTERN_NO_AUTO_BACK_COLOR"), nullptr) << "run the suite without the switch";
-  const std::string command =
-      std::string("DRW_PATTERN_NO_AUTO_BACK_COLOR= '") + ZYN_TEST_CHILD_DIR + "/child_PatternCellNoAutoBackColor' 2>&1";
-  FILE* child = popen(command.c_str(), "r");
-  ASSERT_NE(child, nullptr);
-  std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, child)) output += buffer;
-  const int status = pclose(child);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+  zyntest::ExpectChildPassed(
+      zyntest::RunChild("DRW_PATTERN_NO_AUTO_BACK_COLOR= ", "child_PatternCellNoAutoBackColor"), 1);
 }
 
 // Colourings in both colour modes, checked on the pixels.

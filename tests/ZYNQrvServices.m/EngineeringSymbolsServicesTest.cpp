@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "SimFonts.h"
 #include "SimTextGroups.h"
 #include "SymbolStandardFixture.h"
@@ -337,18 +338,7 @@ TEST(SymbolFontName, WithoutTheSwitchTheTextPropertiesAnswer) {
 TEST(SymbolFontName, WithTheSwitchSetAtLoadTheChildRefinesIt) {
   // The child executable holds the checks made with the switch set (an
   // empty value counts as set).
-  std::string command =
-      std::string("ZYN_SymbolFontName_LA= '") + ZYN_TEST_CHILD_DIR + "/child_SymbolFontNameSwitch' 2>&1";
-  FILE* child = popen(command.c_str(), "r");
-  ASSERT_NE(child, nullptr);
-  std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, child)) output += buffer;
-  const int status = pclose(child);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
-  EXPECT_EQ(output.find("FAILED"), std::string::npos) << output;
+  zyntest::ExpectChildPassed(zyntest::RunChild("ZYN_SymbolFontName_LA= ", "child_SymbolFontNameSwitch"), 4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ChildProcess.h"
 #include "StdServicesFixture.h"
 #include "ZYNDrwStdServices.h"
 #include "ZYNEnv.h"
@@ -196,17 +197,8 @@ TEST_F(StandardOfView, TheLoadTimeSwitchMakesEveryStandardItsOwnAnnotationStanda
       << "run the suite without ZYN_Force_Use_ZYNIDibStandardContent";
   // The child executable holds the checks made with the switch set (an empty
   // value counts as set).
-  std::string command = std::string("ZYN_Force_Use_ZYNIDibStandardContent= '") + ZYN_TEST_CHILD_DIR +
-                        "/child_StdServicesForcedSwitch' 2>&1";
-  FILE* child = popen(command.c_str(), "r");
-  ASSERT_NE(child, nullptr);
-  std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, child)) output += buffer;
-  int status = pclose(child);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+  zyntest::ExpectChildPassed(
+      zyntest::RunChild("ZYN_Force_Use_ZYNIDibStandardContent= ", "child_StdServicesForcedSwitch"), 1);
 
   // Here, without the switch, the standard refers to its annotation standard.
   Ref<Object> annotation = sim::standard::NewAnnotationStandard();

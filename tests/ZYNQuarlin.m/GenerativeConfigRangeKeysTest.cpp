@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ChildProcess.h"
 #include "GenerativeConfigFixture.h"
 
 namespace {
@@ -39,19 +40,9 @@ TEST_F(RangeKeys, TheMainRecordAtLoadGivesTheLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
-    std::string command = std::string("ZYN_SIM_MAIN_RECORD='") + c.record +
-                          "' GENCFG_EXPECT_PLAIN=" + (c.plain ? "1" : "0") +
-                          " GENCFG_EXPECT_WRITTEN=" + (c.written ? "1" : "0") + " '" + ZYN_TEST_CHILD_DIR +
-                          "/child_GenerativeConfigRangeKeys' 2>&1";
-    FILE* child = popen(command.c_str(), "r");
-    ASSERT_NE(child, nullptr);
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, child)) output += buffer;
-    int status = pclose(child);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    const std::string environment = std::string("ZYN_SIM_MAIN_RECORD='") + c.record + "' GENCFG_EXPECT_PLAIN=" +
+                                    (c.plain ? "1" : "0") + " GENCFG_EXPECT_WRITTEN=" + (c.written ? "1" : "0") + " ";
+    zyntest::ExpectChildPassed(zyntest::RunChild(environment, "child_GenerativeConfigRangeKeys"), 1);
   }
 }
 
