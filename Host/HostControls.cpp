@@ -13,6 +13,7 @@
 #include "ZYNDlgEditor.h"
 #include "ZYNDlgRadioButton.h"
 #include "ZYNDlgSpinner.h"
+#include "ZYNEditPropertiesDialog.h"
 
 namespace host {
 
@@ -115,6 +116,20 @@ ZYNListValZYNBaseUnknown_var PathsTo(const std::vector<sim::Object*>& objects, s
     names += (names.empty() ? "" : ", ") + object->name;
   }
   return selection;
+}
+
+ZYNEditorPage* OpenPropertyPage(ZYNEditPropertiesDialog& dialog, const char* editor, const char* title,
+                                const std::vector<sim::Object*>& objects) {
+  std::string names;
+  const ZYNListValZYNBaseUnknown_var selection = PathsTo(objects, names);
+  std::printf("%s of %s:\n", title, names.c_str());
+  if (dialog.Open({editor}, selection) != 1 || !dialog.GetTabPage(1)) {
+    std::printf("  the editor manager gave no page\n");
+    return nullptr;
+  }
+  ZYNEditorPage* page = dialog.GetTabPage(1);
+  PrintIndented(sim::dialog::PrintTree(page));
+  return page;
 }
 
 }  // namespace host

@@ -9,6 +9,8 @@
 #include "ZYNLists.h"
 
 class ZYNDialog;
+class ZYNEditPropertiesDialog;
+class ZYNEditorPage;
 namespace sim {
 class Object;
 }
@@ -38,5 +40,11 @@ void PrintIndented(const std::string& text);
 
 // A selection of paths to the objects; `names` gets their names, joined by ", ".
 ZYNListValZYNBaseUnknown_var PathsTo(const std::vector<sim::Object*>& objects, std::string& names);
+
+// Opens `dialog` on paths to the objects with the editor of that name and
+// prints "<title> of <names>:" and the page as a tree; null, reported, when
+// the editor manager gives no page.
+ZYNEditorPage* OpenPropertyPage(ZYNEditPropertiesDialog& dialog, const char* editor, const char* title,
+                                const std::vector<sim::Object*>& objects);
 
 }  // namespace host

@@ -133,16 +133,9 @@ int PlaySheets(const Document& doc, const std::vector<std::string>& arguments) {
   static const void* const kReporterKey = &kReporterKey;
   if (!editor->FindAttached(kReporterKey)) (new UpdateReporter())->AttachTo(editor, kReporterKey);
 
-  std::string names;
-  const ZYNListValZYNBaseUnknown_var selection = PathsTo(sheets, names);
   auto dialog = sim::Ref<ZYNEditPropertiesDialog>::Adopt(new ZYNEditPropertiesDialog());
-  std::printf("Sheet page of %s:\n", names.c_str());
-  if (dialog->Open({"ZYNDrwEditorSheet"}, selection) != 1 || !dialog->GetTabPage(1)) {
-    std::printf("  the editor manager gave no sheet page\n");
-    return 1;
-  }
-  ZYNEditorPage* page = dialog->GetTabPage(1);
-  PrintIndented(sim::dialog::PrintTree(page));
+  ZYNEditorPage* page = OpenPropertyPage(*dialog, "ZYNDrwEditorSheet", "Sheet page", sheets);
+  if (!page) return 1;
   if (changes.empty()) {
     dialog->Cancel();
     return 0;

@@ -196,16 +196,9 @@ int PlayVisualization(const Document& doc, const std::vector<std::string>& argum
   }
   if (views.empty()) views = all;
 
-  std::string names;
-  const ZYNListValZYNBaseUnknown_var selection = PathsTo(views, names);
   auto dialog = sim::Ref<ZYNEditPropertiesDialog>::Adopt(new ZYNEditPropertiesDialog());
-  std::printf("Visualisation page of %s:\n", names.c_str());
-  if (dialog->Open({"ZYN2DLVisualizationEditor"}, selection) != 1 || !dialog->GetTabPage(1)) {
-    std::printf("  the editor manager gave no visualisation page\n");
-    return 1;
-  }
-  ZYNEditorPage* page = dialog->GetTabPage(1);
-  PrintIndented(sim::dialog::PrintTree(page));
+  ZYNEditorPage* page = OpenPropertyPage(*dialog, "ZYN2DLVisualizationEditor", "Visualisation page", views);
+  if (!page) return 1;
   if (changes.empty()) {
     dialog->Cancel();
     return 0;

@@ -1,17 +1,7 @@
-#include <string>
-
-#include "SimJournal.h"
 #include "ZYNDibVisuEventsToolbox.h"
-#include "ZYNDictionary.h"
-#include "ZYNISpecObject.h"
+
+#include "VisuModifyRecord.h"
 
 HRESULT ZYNDibVisuEventsToolbox::DispatchModify(ZYNBaseUnknown* object, const CLSID& kind) {
-  if (!object) return E_INVALIDARG;
-  ZYNISpecObject_var feature = object;
-  std::string name = feature ? feature->GetDisplayName().ToUTF8() : std::string(object->GetLateType());
-  std::string interfaceName =
-      kind == ZYNBaseUnknown::ClassId() ? std::string(ZYNBaseUnknown::InterfaceName()) : ZYNGUIDToString(kind);
-  if (const ZYNInterfaceEntry* declared = ZYNFindInterface(kind)) interfaceName = declared->name;
-  sim::Journal::Record("visu.dib.modify", {{"object", name}, {"interface", interfaceName}});
-  return S_OK;
+  return RecordVisuModify("visu.dib.modify", object, kind);
 }
