@@ -71,7 +71,7 @@ void Write(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ReadMixed)->RangeMultiplier(100)->Range(10, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadSemicolons)->RangeMultiplier(100)->Range(10, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Write)->RangeMultiplier(100)->Range(10, 100000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadMixed)->Arg(10)->Arg(1000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadSemicolons)->Arg(10)->Arg(1000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Write)->Arg(10)->Arg(1000)->Arg(100000)->Complexity(benchmark::oNLogN)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
