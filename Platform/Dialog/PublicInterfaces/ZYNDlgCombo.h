@@ -16,7 +16,7 @@ class ZYNComboSelectNotification : public ZYNNotification {
 class ZYNComboModifyNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNComboModifyNotification)
 };
-// Sent by a combo whose list the user dropped down, and closed up.
+// Sent by a combo whose list the user drops down, and when it closes up.
 class ZYNComboDropNotification : public ZYNNotification {
   ZYN_DECLARE_CLASS(ZYNComboDropNotification)
 };
@@ -41,6 +41,9 @@ class ZYNDlgCombo : public ZYNDlgControl {
   // The number of a line (0.0 out of range or for a text that is no number).
   double GetLine(int index) const;
   void ClearLine();
+  // Removes one line (out of range: nothing). A line selected below it stays
+  // selected; removing the selected line leaves none selected.
+  void RemoveLine(int index);
 
   // Select a line by index, by identical text or by equal number; nothing
   // changes when no line matches. A non-zero `notify` fires the select

@@ -1,6 +1,8 @@
 // A one-line text editor; with the MKS style it holds a number.
 #pragma once
 
+#include <vector>
+
 #include "ZYNDlgControl.h"
 #include "ZYNDlgControlStyles.h"
 
@@ -38,6 +40,17 @@ class ZYNDlgEditor : public ZYNDlgControl {
   void SetMaxLength(int characters) { _maxLength = characters; }
   int GetMaxLength() const { return _maxLength; }
 
+  // Multi-line editors: lines added one after the other; the text is the
+  // lines joined by "\n".
+  void AddLine(const ZYNUnicodeString& line);
+  void ClearLine();
+  int GetLineCount() const { return static_cast<int>(_lines.size()); }
+  // The text of a line (empty out of range).
+  ZYNUnicodeString GetLine(int index) const;
+  // How many lines the editor shows (0 until set).
+  void SetVisibleTextHeight(int lines) { _visibleLines = lines; }
+  int GetVisibleTextHeight() const { return _visibleLines; }
+
   ZYNNotification* GetEditModifyNotification() const { return _modify; }
   ZYNNotification* GetEditFocusInNotification() const { return _focusIn; }
   ZYNNotification* GetEditFocusOutNotification() const { return _focusOut; }
@@ -66,4 +79,6 @@ class ZYNDlgEditor : public ZYNDlgControl {
   int _maxLength = 0;
   InputCallback _input = nullptr;
   void* _inputData = nullptr;
+  std::vector<ZYNUnicodeString> _lines;
+  int _visibleLines = 0;
 };

@@ -76,6 +76,15 @@ void ZYNDlgCombo::ClearLine() {
   ClearSelect();
 }
 
+void ZYNDlgCombo::RemoveLine(int index) {
+  if (index < 0 || index >= GetLineCount()) return;
+  _lines.erase(_lines.begin() + index);
+  if (_selected == index)
+    ClearSelect();
+  else if (_selected > index)
+    --_selected;
+}
+
 void ZYNDlgCombo::Select(int index, int notify) {
   if (index < 0 || index >= GetLineCount()) return;
   _selected = index;

@@ -38,3 +38,22 @@ void ZYNDlgEditor::SetValue(double value, int notify) {
   _text.BuildFromNum(value);
   if (notify) SendNotification(this, _modify);
 }
+
+void ZYNDlgEditor::AddLine(const ZYNUnicodeString& line) {
+  _lines.push_back(line);
+  std::u16string joined;
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    if (i > 0) joined += u"\n";
+    joined += _lines[i].u16();
+  }
+  SetText(ZYNUnicodeString(joined));
+}
+
+void ZYNDlgEditor::ClearLine() {
+  _lines.clear();
+  SetText(ZYNUnicodeString());
+}
+
+ZYNUnicodeString ZYNDlgEditor::GetLine(int index) const {
+  return index >= 0 && index < GetLineCount() ? _lines[static_cast<std::size_t>(index)] : ZYNUnicodeString();
+}

@@ -2,6 +2,8 @@
 // drafting unit and the MKS base (metres for lengths, radians for angles).
 #pragma once
 
+#include "ZYNString.h"
+
 // A drafting unit, by the code that lengths and angles travel with.
 using ZYNDfuUnit = int;
 constexpr ZYNDfuUnit ZYNDfuMillimetre = 0;  // the unit lengths are stored in
@@ -49,4 +51,8 @@ class ZYNDfuFrameToolbox {
   // A value of the MKS base in `unit`; an unknown unit leaves the value
   // unchanged.
   static double ConvertMKSToUnit(ZYNDfuUnit unit, double value);
+  // A title frame of a panel, named `name`, under `parent`: a label whose
+  // title is the parent's resource text of `name`, followed by a horizontal
+  // separator when `withSeparator` is non-zero. The parent keeps it.
+  static class ZYNDlgFrame* CreateTitleFrame(class ZYNDialog* parent, const ZYNString& name, int withSeparator);
 };

@@ -91,7 +91,8 @@ class StdInstanceFacet : public ZYNIInstance {
 sim::Ref<sim::Object> Load(std::size_t index) {
   const StandardComponent& c = TheStore().records[index].data;
   sim::Ref<sim::Object> object = sim::Object::Make(c.embedded ? "DifStandardDefinition" : "PCCMemDIFStandardRep");
-  if (c.embedded) object->AddKind("DifStandardDefinition");
+  // Its implementation is a kind of its late type.
+  object->AddKind(object->GetLateType());
   object->name = c.alias;
   if (c.drawingStandard) {
     object->Add<sim::standard::StandardFacet>();

@@ -17,6 +17,9 @@ class ZYNSettingInfo {
  public:
   // The lock state as text: "Locked" or "Unlocked".
   HRESULT MapLock(ZYNString& state) const;
+  // The lock state as one character: 'r' (read only) for an attribute the
+  // administrator locked, 'w' otherwise.
+  HRESULT GetLockCharacter(char& lock) const;
   bool IsLocked() const { return _locked; }
   void SetLocked(bool locked) { _locked = locked; }
 

@@ -18,6 +18,10 @@ class ZYNSysPreferenceRepository {
   // for an empty name, a name that cannot be a file name (a path separator or
   // ".."), or one the platform has no repository for.
   static ZYNSysPreferenceRepository* GetPreferenceRepository(const char* name);
+  // The newer entry point of the same lookup.
+  static ZYNSysPreferenceRepository* GetPreferenceRepositoryEx(const char* name) {
+    return GetPreferenceRepository(name);
+  }
   const char* GetName() const { return _name.c_str(); }
 
   // 1 when the key holds a value of that type name ("int" or "ZYNString").

@@ -63,6 +63,11 @@ HRESULT ZYNSettingInfo::MapLock(ZYNString& state) const {
   return S_OK;
 }
 
+HRESULT ZYNSettingInfo::GetLockCharacter(char& lock) const {
+  lock = _locked ? 'r' : 'w';
+  return S_OK;
+}
+
 template <class T>
 int ZYNSettingRepository::ReadInt(const char* key, T* values, int count) {
   const ZYNAttributeStore::Value* v = key ? _store.Find(key) : nullptr;

@@ -24,6 +24,9 @@ bool CloseUp(ZYNDlgCombo* combo);
 bool SpinTo(ZYNDlgSpinner* spinner, double value);
 // Picks a line of a combo (refused out of range).
 bool SelectLine(ZYNDlgCombo* combo, int index);
+// Drops a combo's list down, and closes it up again.
+bool DropList(ZYNDlgCombo* combo);
+bool CloseUpList(ZYNDlgCombo* combo);
 // Types a text into a combo's field (no line stays selected).
 bool TypeInField(ZYNDlgCombo* combo, const ZYNUnicodeString& text);
 // Clicks a check button: checked becomes unchecked and back.

@@ -37,6 +37,16 @@ bool SelectLine(ZYNDlgCombo* combo, int index) {
   combo->SetSelect(index, 1);
   return true;
 }
+bool DropList(ZYNDlgCombo* combo) {
+  if (!combo || IsReadOnly(combo)) return false;
+  combo->SendNotification(combo, combo->GetComboDropNotification());
+  return true;
+}
+bool CloseUpList(ZYNDlgCombo* combo) {
+  if (!combo || IsReadOnly(combo)) return false;
+  combo->SendNotification(combo, combo->GetComboCloseUpNotification());
+  return true;
+}
 bool TypeInField(ZYNDlgCombo* combo, const ZYNUnicodeString& text) {
   if (!combo || IsReadOnly(combo)) return false;
   combo->TypeInField(text, 1);

@@ -28,6 +28,7 @@ class ZYNVidFraMessageBox : public ZYNVidFraDialog {
   void StandardButtonClicked(const ZYNString& buttonName) override;
 
  protected:
+  ~ZYNVidFraMessageBox() override;
   void DescribeProperties(Properties& out) const override;
 
  private:

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "SimJournal.h"
+#include "SimMessageBoxes.h"
+#include "SimReset.h"
 #include "SimWidgets.h"
 #include "ZYNVidFormat.h"
 #include "ZYNVidFraMessageBox.h"
@@ -62,7 +64,51 @@ void ZYNVidFraDialog::DescribeProperties(Properties& out) const {
   out.emplace_back("title", zynvid::Quoted(_title.ToUTF8()));
 }
 
-ZYNVidFraMessageBox::ZYNVidFraMessageBox(ZYNCommand* father, const ZYNString& name) : ZYNVidFraDialog(father, name) {}
+namespace {
+// Every message box made since the reset: live ones are read as they are,
+// the others as they were when they went.
+struct MessageBoxEntry {
+  const ZYNVidFraMessageBox* box;
+  sim::widgets::MessageBoxRecord record;
+};
+std::vector<MessageBoxEntry>& MessageBoxEntries() {
+  static std::vector<MessageBoxEntry> entries;
+  return entries;
+}
+const bool g_reset = sim::RegisterReset([] { MessageBoxEntries().clear(); });
+
+sim::widgets::MessageBoxRecord RecordOf(const ZYNVidFraMessageBox& box) {
+  return {box.GetName(),
+          box.GetWindowTitle().ToUTF8(),
+          box.GetInformativeText().ToUTF8(),
+          box.GetActionIcon(),
+          box.GetStandardButtons(),
+          box.IsModal(),
+          box.IsVisible(),
+          box.IsAutoClose()};
+}
+}  // namespace
+
+ZYNVidFraMessageBox::ZYNVidFraMessageBox(ZYNCommand* father, const ZYNString& name) : ZYNVidFraDialog(father, name) {
+  MessageBoxEntries().push_back({this, {}});
+}
+
+ZYNVidFraMessageBox::~ZYNVidFraMessageBox() {
+  for (MessageBoxEntry& entry : MessageBoxEntries())
+    if (entry.box == this) {
+      entry.record = RecordOf(*this);
+      entry.box = nullptr;
+    }
+}
+
+namespace sim::widgets {
+std::vector<MessageBoxRecord> MessageBoxes() {
+  std::vector<MessageBoxRecord> records;
+  for (const MessageBoxEntry& entry : MessageBoxEntries())
+    records.push_back(entry.box ? RecordOf(*entry.box) : entry.record);
+  return records;
+}
+}  // namespace sim::widgets
 
 void ZYNVidFraMessageBox::StandardButtonClicked(const ZYNString& buttonName) {
   ZYNVidFraDialog::StandardButtonClicked(buttonName);
