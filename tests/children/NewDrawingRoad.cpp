@@ -65,6 +65,7 @@ class Delegate : public ZYNIDifDelegateAttributesForNew {
     return failing.contains("style") ? E_FAIL : S_OK;
   }
   HRESULT GetImposedStandard(ZYNBaseUnknown_var& standard) override {
+    if (failing.contains("imposed")) return E_FAIL;
     if (!imposed) return 0;
     standard = imposed;
     return 1;
@@ -241,6 +242,9 @@ TEST_F(NewDrawing, AFailingDelegateLeavesTheStandardOutAndTheDraftingAttributesF
     EXPECT_EQ(answer, S_OK) << failing;
     EXPECT_EQ(zyntest::FalseAssertions(), before + 1) << failing;
   }
+  // A failing answer is non-zero: imposed, but no standard to impose.
+  Delegate::failing = {"imposed"};
+  EXPECT_EQ(Attributes("DIFSheet"), Plus(Named("", "", ""), {"Context="}));
   // No context types: the layout gets the empty annotation set.
   Delegate::failing = {"types"};
   EXPECT_EQ(Attributes("DIFLayout"), Plus(Delegated(), {"Context=", "DIFAnnotationSet->"}));
