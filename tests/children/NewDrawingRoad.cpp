@@ -289,7 +289,8 @@ TEST_F(NewDrawing, FailedTypeTestsCountAsNoDraftingType) {
   ZYNListValZYNUnicodeString titles;
   EXPECT_EQ(ui->GetTabTitles(Type("DIFSheet"), titles), E_FAIL);
   EXPECT_EQ(titles.Size(), 0);
-  EXPECT_GE(Checks(), 1);
+  // The layout test too, when layouts have a tab.
+  EXPECT_EQ(Checks(), g_layoutTab ? 2 : 1);
 }
 
 TEST_F(NewDrawing, OneTabForSheetsAndForLayoutsOnlyWithTheirSwitch) {
@@ -512,14 +513,35 @@ TEST_F(NewDrawingDialog, ANewLayoutCarriesTheAnnotationSetOfTheEditor) {
 }
 
 TEST_F(NewDrawingDialog, AModelBasedViewHasNoTabAndNothingIsMadeOfIt) {
-  ZYNPLMNewObjectDialog* d = Open("MBDView", std::string("3DM"));
-  EXPECT_EQ(d->GetTitlesResult(), E_FAIL);
-  EXPECT_EQ(d->GetSpecificPage(), nullptr);
-  EXPECT_EQ(sim::knowledge::ProxyText(Proxy(d), "Context"), std::optional<std::string>("3DM"));
-  EXPECT_EQ(d->IsOKOffered(), 1);
-  EXPECT_EQ(d->PressOK(), E_FAIL);
+  for (bool delegate : {true, false})
+    for (const char* context : {"FL", "3DM"}) {
+      Delegate::available = delegate;
+      ZYNPLMNewObjectDialog* d = Open("MBDView", std::string(context));
+      const Strings expected = Plus(g_noDelegate ? FixedNames() : (delegate ? Delegated() : WithoutDelegate()),
+                                    {"Context=" + std::string(context)});
+      EXPECT_EQ(sim::knowledge::ProxyWrites(Proxy(d)), expected) << context << delegate;
+      EXPECT_EQ(d->GetTitlesResult(), E_FAIL);
+      EXPECT_EQ(d->GetSpecificPage(), nullptr);
+      EXPECT_EQ(d->IsOKOffered(), 1);
+      EXPECT_EQ(d->PressOK(), E_FAIL);
+    }
   EXPECT_TRUE(drawing->Get<sim::drafting::DrawingFacet>()->sheets.empty());
   EXPECT_TRUE(layouts.empty());
+}
+
+TEST_F(NewDrawingDialog, ALayoutWithoutDelegateHasNoAnnotationSet) {
+  Delegate::available = false;
+  for (const char* context : {"FL", "3DM"}) {
+    ZYNPLMNewObjectDialog* d = Open("DIFLayout", std::string(context));
+    const Strings annotationSet = g_noDelegate ? Strings{"DIFAnnotationSet->"} : Strings{};
+    EXPECT_EQ(
+        sim::knowledge::ProxyWrites(Proxy(d)),
+        Plus(Plus(g_noDelegate ? FixedNames() : WithoutDelegate(), {"Context=" + std::string(context)}), annotationSet))
+        << context;
+    // The 3DM tab reads no annotation set: not complete.
+    const bool complete = std::string(context) == "FL" || !g_layoutTab;
+    EXPECT_EQ(d->IsOKOffered(), complete ? 1 : 0) << context;
+  }
 }
 
 TEST_F(NewDrawingDialog, OpensOnceAndOnlyForAKnownType) {

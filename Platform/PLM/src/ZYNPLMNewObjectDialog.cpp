@@ -11,10 +11,6 @@
 #include "ZYNPLMNewSpecificPage.h"
 #include "ZYNSysCheck.h"
 
-const IID IID_ZYNIDelegateAttributesDescription2 = {
-    0x7D31B0A2, 0x4E6C, 0x4F1B, {0x9A, 0x35, 0x2C, 0x61, 0x0D, 0x8E, 0x41, 0x02}};
-const IID IID_ZYNIDelegateAttributesUI = {0x7D31B0A3, 0x4E6C, 0x4F1B, {0x9A, 0x35, 0x2C, 0x61, 0x0D, 0x8E, 0x41, 0x03}};
-
 ZYN_IMPLEMENT_CLASS(ZYNPLMNewObjectDialog, ZYNMetaKind_Class, ZYNDlgDialog::MetaObject(), "ZYNPLMNewObjectDialog",
                     "PLM")
 
