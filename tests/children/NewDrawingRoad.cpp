@@ -158,7 +158,7 @@ class NewDrawing : public ::testing::Test {
     for (int i = 1; i <= attributes.Size(); ++i) out.push_back(Describe(attributes[i].get()));
     return out;
   }
-  // The standard part the attributes start with, by where the settings lie.
+  // The standard attributes the list starts with, by where the settings lie.
   static Strings Named(const std::string& standard, const std::string& style, const std::string& orientation) {
     return {"DIBStandard=" + standard, "DIBStandardRep->", "EmbeddedStandard=", "DIBSheetStyle=" + style,
             "DIBSheetOrientation=" + orientation};
@@ -258,7 +258,7 @@ TEST_F(NewDrawing, WhatTheFactoryDoesNotMakeIsReportedAndTheAppendedAttributesSt
   };
   const Strings standard = g_noDelegate ? FixedNames() : Delegated();
   const Case cases[] = {
-      // The standard part stops at the refused value; the drafting part goes on.
+      // The standard attributes stop at the refused value; the drafting ones go on.
       {"EmbeddedStandard", {standard[0], standard[1], "Context="}, S_OK},
       {"DIBSheetStyle", {standard[0], standard[1], standard[2], "Context="}, S_OK},
       {"Context", {standard[0], standard[1], standard[2], standard[3], standard[4]}, E_UNEXPECTED},
