@@ -18,6 +18,7 @@
 #include "zynhost_bar.h"
 #include "zynhost_dimformat.h"
 #include "zynhost_favourites.h"
+#include "zynhost_newdrawing.h"
 #include "zynhost_range.h"
 #include "zynhost_preview.h"
 #include "zynhost_patterns.h"
@@ -92,6 +93,11 @@ const char* kUsage =
     "                  line's text for combos), printing what each view holds,\n"
     "                  the locks and the views signalled as modified; the demo\n"
     "                  plays it with pHideIn3D=on pForceAnnotation=on\n"
+    "  newdrawing [sheet|layout] [context=FL|3DM] [standard=S] [style=S]\n"
+    "             [orientation=portrait|landscape]\n"
+    "                  the new-object dialog of a sheet or a 2D layout: the\n"
+    "                  attributes on its proxy, its page, the choices made as a\n"
+    "                  user would, and what OK makes (3DM: a stand-in delegate)\n"
     "  --help          this text\n"
     "\n"
     "--library PATH loads the library from PATH instead of the built one\n"
@@ -178,6 +184,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> sheetArguments;
   std::vector<std::string> dimArguments;
   std::vector<std::string> visuArguments;
+  std::vector<std::string> newDrawingArguments;
   host::FavouritesOptions favourites;
   std::string rangeText;
   host::PreviewOptions preview;
@@ -206,6 +213,9 @@ int main(int argc, char** argv) {
     } else if (arg == "sheets") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') sheetArguments.emplace_back(argv[++i]);
+    } else if (arg == "newdrawing") {
+      command = arg;
+      while (i + 1 < argc && argv[i + 1][0] != '-') newDrawingArguments.emplace_back(argv[++i]);
     } else if (arg == "dimformat") {
       command = arg;
       while (i + 1 < argc && argv[i + 1][0] != '-') dimArguments.emplace_back(argv[++i]);
@@ -221,6 +231,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (command == "newdrawing") host::PrepareNewDrawing(newDrawingArguments);
   // Loading runs the library's registration: nothing else is called.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!handle) {
@@ -258,6 +269,7 @@ int main(int argc, char** argv) {
     if (command == "range") status = host::PlayRange(handle, rangeText);
     if (command == "preview") status = host::RunPreview(doc, preview);
     if (command == "dimformat") status = host::PlayDimFormat(doc, dimArguments);
+    if (command == "newdrawing") status = host::PlayNewDrawing(doc, newDrawingArguments);
     if (command == "demo") {
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
