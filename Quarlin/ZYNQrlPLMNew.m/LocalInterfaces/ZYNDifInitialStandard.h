@@ -19,6 +19,27 @@ class ZYNDifStandardHooks {
   virtual HRESULT GetSheetStylePreferenceLocation(ZYNString& repository, ZYNString& key) = 0;
 };
 
+// The hooks of an owner that has them under the same names (the new-sheet
+// page, the attribute description).
+template <class Owner>
+class ZYNDifStandardHooksOf : public ZYNDifStandardHooks {
+ public:
+  explicit ZYNDifStandardHooksOf(Owner& owner) : _owner(owner) {}
+  int GetImposedStandard(ZYNBaseUnknown_var& standard) override { return _owner.GetImposedStandard(standard); }
+  HRESULT GetStandardSettingLocation(ZYNString& repository, ZYNString& key) override {
+    return _owner.GetStandardSettingLocation(repository, key);
+  }
+  int IsStandardRepresentationExcluded() override { return _owner.IsStandardRepresentationExcluded(); }
+  int HideNamedStandards(unsigned char& allNamed) override { return _owner.HideNamedStandards(allNamed); }
+  int IsSheetStyleHidden() override { return _owner.IsSheetStyleHidden(); }
+  HRESULT GetSheetStylePreferenceLocation(ZYNString& repository, ZYNString& key) override {
+    return _owner.GetSheetStylePreferenceLocation(repository, key);
+  }
+
+ private:
+  Owner& _owner;
+};
+
 struct ZYNDifInitialStandard {
   // False when there is no standard to start with.
   bool found = false;

@@ -28,24 +28,7 @@ HRESULT AskDelegate(const std::function<HRESULT(ZYNIDifDelegateAttributesForNew&
   return result;
 }
 
-// The frame's hooks, as the choice of the initial standard reads them.
-class FrameHooks : public ZYNDifStandardHooks {
- public:
-  explicit FrameHooks(ZYNDifFrameForNew& frame) : _frame(frame) {}
-  int GetImposedStandard(ZYNBaseUnknown_var& standard) override { return _frame.GetImposedStandard(standard); }
-  HRESULT GetStandardSettingLocation(ZYNString& repository, ZYNString& key) override {
-    return _frame.GetStandardSettingLocation(repository, key);
-  }
-  int IsStandardRepresentationExcluded() override { return _frame.IsStandardRepresentationExcluded(); }
-  int HideNamedStandards(unsigned char& allNamed) override { return _frame.HideNamedStandards(allNamed); }
-  int IsSheetStyleHidden() override { return _frame.IsSheetStyleHidden(); }
-  HRESULT GetSheetStylePreferenceLocation(ZYNString& repository, ZYNString& key) override {
-    return _frame.GetSheetStylePreferenceLocation(repository, key);
-  }
-
- private:
-  ZYNDifFrameForNew& _frame;
-};
+using FrameHooks = ZYNDifStandardHooksOf<ZYNDifFrameForNew>;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "ZYN3DMasterContextCreationTabPage.h"
 #include "ZYNCkeGlobalFunctions.h"
 #include "ZYNCkeTypeProtectedServices.h"
+#include "ZYNDifAttributeValues.h"
 #include "ZYNDifDelegateForNew.h"
 #include "ZYNEnv.h"
 #include "ZYNQrlAssertion.h"
@@ -51,15 +52,10 @@ HRESULT ZYNDifKBEDelegateInstanciationAttrDesc::GetNonDicoAttributes2(const ZYNI
     ZYNQRL_ASSERT_NULL_HANDLER();
     return E_UNEXPECTED;
   }
-  auto append = [&](ZYNIValue* made) {
-    ZYNBaseUnknown_var value;
-    value.Attach(made);
-    if (!value) {
-      ZYNQRL_ASSERT_NULL_HANDLER();
-      return false;
-    }
-    attributes.Append(value);
-    return true;
+  auto append = [&attributes](ZYNIValue* made) {
+    if (ZYNDifAppendMadeValue(attributes, made)) return true;
+    ZYNQRL_ASSERT_NULL_HANDLER();
+    return false;
   };
   if (!append(factory->CreateString("Context", ZYNUnicodeString()))) return E_UNEXPECTED;
   if (!_isLayout) return S_OK;

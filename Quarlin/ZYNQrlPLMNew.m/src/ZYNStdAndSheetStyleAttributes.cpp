@@ -4,44 +4,31 @@
 
 #include "ZYNCkeGlobalFunctions.h"
 #include "ZYNDibKBENewAttributes.h"
+#include "ZYNDifAttributeValues.h"
 #include "ZYNDifInitialStandard.h"
 #include "ZYNICkeObject.h"
 #include "ZYNQrlAssertion.h"
 
 namespace {
 
-// The description's hooks, as the choice of the initial standard reads them.
-class AttributeHooks : public ZYNDifStandardHooks {
- public:
-  explicit AttributeHooks(ZYNStdAndSheetStyleAttributes& owner) : _owner(owner) {}
-  int GetImposedStandard(ZYNBaseUnknown_var& standard) override { return _owner.GetImposedStandard(standard); }
-  HRESULT GetStandardSettingLocation(ZYNString& repository, ZYNString& key) override {
-    return _owner.GetStandardSettingLocation(repository, key);
-  }
-  int IsStandardRepresentationExcluded() override { return _owner.IsStandardRepresentationExcluded(); }
-  int HideNamedStandards(unsigned char& allNamed) override { return _owner.HideNamedStandards(allNamed); }
-  int IsSheetStyleHidden() override { return _owner.IsSheetStyleHidden(); }
-  HRESULT GetSheetStylePreferenceLocation(ZYNString& repository, ZYNString& key) override {
-    return _owner.GetSheetStylePreferenceLocation(repository, key);
-  }
+using AttributeHooks = ZYNDifStandardHooksOf<ZYNStdAndSheetStyleAttributes>;
 
- private:
-  ZYNStdAndSheetStyleAttributes& _owner;
-};
+}  // namespace
 
-// Appends a value made by the factory; a value it does not make is
-// reported and gives false.
-bool Append(ZYNListValZYNBaseUnknown_var& attributes, ZYNIValue* made) {
+bool ZYNDifAppendMadeValue(ZYNListValZYNBaseUnknown_var& attributes, ZYNIValue* made) {
   ZYNBaseUnknown_var value;
   value.Attach(made);
-  if (!value) {
-    ZYNQRL_ASSERT_NULL_HANDLER();
-    return false;
-  }
+  if (!value) return false;
   attributes.Append(value);
   return true;
 }
 
+namespace {
+bool Append(ZYNListValZYNBaseUnknown_var& attributes, ZYNIValue* made) {
+  if (ZYNDifAppendMadeValue(attributes, made)) return true;
+  ZYNQRL_ASSERT_NULL_HANDLER();
+  return false;
+}
 }  // namespace
 
 HRESULT ZYNStdAndSheetStyleAttributes::GetNonDicoAttributes(const ZYNIType_var&, ZYNListValZYNBaseUnknown_var&) {
