@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "SimDialogControls.h"
 #include "SimAnnotations.h"
@@ -116,6 +117,12 @@ ZYNListValZYNBaseUnknown_var PathsTo(const std::vector<sim::Object*>& objects, s
     names += (names.empty() ? "" : ", ") + object->name;
   }
   return selection;
+}
+
+std::string DemoFolder(const char* name) {
+  std::error_code ec;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
+  return ((ec ? std::filesystem::path(".") : temporary) / name).string();
 }
 
 ZYNEditorPage* OpenPropertyPage(ZYNEditPropertiesDialog& dialog, const char* editor, const char* title,

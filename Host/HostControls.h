@@ -41,6 +41,10 @@ void PrintIndented(const std::string& text);
 // A selection of paths to the objects; `names` gets their names, joined by ", ".
 ZYNListValZYNBaseUnknown_var PathsTo(const std::vector<sim::Object*>& objects, std::string& names);
 
+// The folder `name` in the temporary folder (in the current one when there
+// is none), where the demo writes its files.
+std::string DemoFolder(const char* name);
+
 // Opens `dialog` on paths to the objects with the editor of that name and
 // prints "<title> of <names>:" and the page as a tree; null, reported, when
 // the editor manager gives no page.

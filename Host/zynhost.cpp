@@ -15,6 +15,7 @@
 #include "SimReset.h"
 #include "ZYNDictionary.h"
 #include "ZYNIDbsViewsOfComponent.h"
+#include "HostControls.h"
 #include "zynhost_bar.h"
 #include "zynhost_dimformat.h"
 #include "zynhost_favourites.h"
@@ -33,10 +34,12 @@ const char* kUsage =
     "Loads the drafting user-interface library, lets it register with the\n"
     "object modeler and plays its roads on the embedded default document\n"
     "(a drawing with two sheets of views and a detail sheet; texts,\n"
-    "dimensions, a table, an area fill and a ditto in the front view).\n"
+    "dimensions, a table, a label, an area fill and a ditto in the front\n"
+    "view; beside it a 2D layout with three views).\n"
     "\n"
     "commands:\n"
-    "  demo            everything below, in order (the default)\n"
+    "  demo            everything below, in order (the default); its files go\n"
+    "                  to the temporary folder\n"
     "  registrations   the interfaces the library declared, with their\n"
     "                  identifiers, and its implementations per late type\n"
     "  views           for each sheet and the drawing, the views that lists 2\n"
@@ -270,17 +273,32 @@ int main(int argc, char** argv) {
     if (command == "preview") status = host::RunPreview(doc, preview);
     if (command == "dimformat") status = host::PlayDimFormat(doc, dimArguments);
     if (command == "newdrawing") status = host::PlayNewDrawing(doc, newDrawingArguments);
+    if (command == "visualization") status = host::PlayVisualization(doc, visuArguments);
     if (command == "demo") {
+      // Every other road, in the order of --help; files go to the temporary
+      // folder, so the demo leaves the user's settings alone.
       std::printf("\n");
       host::PlaySheets(doc, {"Sheet.1", "globalScaleEditor=1:4"});
       std::printf("\n");
       host::PlayVisualization(doc, {"pHideIn3D=on", "pForceAnnotation=on"});
-    }
-    if (command == "demo") {
+      std::printf("\n");
+      host::PlayDimFormat(doc, {"Dimension.4", "SpinnerOffset=3"});
+      std::printf("\n");
+      host::FavouritesOptions demoFavourites;
+      demoFavourites.changes.emplace_back("Sheet.2", true);
+      demoFavourites.settingsFolder = host::DemoFolder("zynhost-favourites");
+      host::RunFavourites(doc, demoFavourites);
+      std::printf("\n");
+      host::PlayRange(handle, "1-3,5,7#2[Front]");
+      std::printf("\n");
+      host::PatternsOptions demoPatterns;
+      demoPatterns.out = host::DemoFolder("zynhost-patterns");
+      host::RunPatterns(demoPatterns);
       std::printf("\n");
       host::RunPreview(doc, host::DemoPreviewOptions());
+      std::printf("\n");
+      host::PlayNewDrawing(doc, {"sheet", "orientation=portrait"});
     }
-    if (command == "visualization") status = host::PlayVisualization(doc, visuArguments);
   }
   sim::Reset();
   if (ZYNBaseUnknown::LiveObjects() != 0) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "PLMICatalogPreview.h"
+#include "HostControls.h"
 #include "SimAnnotations.h"
 #include "SimCatalogPreview.h"
 #include "SimGraphics.h"
@@ -78,9 +79,7 @@ void Visualise(sim::Object& annotation, sim::Object& view) {
 
 PreviewOptions DemoPreviewOptions() {
   PreviewOptions options;
-  std::error_code ec;
-  const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
-  options.folder = ((ec ? std::filesystem::path(".") : temporary) / "zynhost-previews").string();
+  options.folder = DemoFolder("zynhost-previews");
   return options;
 }
 
