@@ -110,12 +110,17 @@ HRESULT ZYNStdAndSheetStyleFrame::BuildFrame() {
     ZYNQRL_ASSERT(ZYNQrlKindFalse, "The frame is already built");
     return E_UNEXPECTED;
   }
-  ZYNDlgFrame* title = ZYNDfuFrameToolbox::CreateTitleFrame(this, "StandardTitleFrame", 1);
-  if (!title) {
-    ZYNQRL_ASSERT_POINTER();
-    return E_UNEXPECTED;
-  }
-  title->SetGridConstraints(0, 0, 1, 1, 30);
+  // A title frame in the first column of the given row.
+  auto placeTitle = [this](const char* name, int row) {
+    ZYNDlgFrame* title = ZYNDfuFrameToolbox::CreateTitleFrame(this, name, 1);
+    if (!title) {
+      ZYNQRL_ASSERT_POINTER();
+      return false;
+    }
+    title->SetGridConstraints(row, 0, 1, 1, 30);
+    return true;
+  };
+  if (!placeTitle("StandardTitleFrame", 0)) return E_UNEXPECTED;
   auto* standardFrame = Place(new ZYNDlgFrame(this, "frmStandard", 0x80001), 1, 0, 1, 1, 30);
   standardFrame->SetGridColumnResizable(0, 1);
   _standardCombo = Place(new ZYNDlgCombo(standardFrame, "standardCombo", 0x1040000), 1, 0, 1, 1, 30);
@@ -123,12 +128,7 @@ HRESULT ZYNStdAndSheetStyleFrame::BuildFrame() {
                            AsMethod(&ZYNStdAndSheetStyleFrame::StandardChangedCB), nullptr);
 
   if (!IsSheetStyleHidden()) {
-    ZYNDlgFrame* sheetTitle = ZYNDfuFrameToolbox::CreateTitleFrame(this, "SheetStyleTitleFrame", 1);
-    if (!sheetTitle) {
-      ZYNQRL_ASSERT_POINTER();
-      return E_UNEXPECTED;
-    }
-    sheetTitle->SetGridConstraints(2, 0, 1, 1, 30);
+    if (!placeTitle("SheetStyleTitleFrame", 2)) return E_UNEXPECTED;
     auto* sheetFrame = Place(new ZYNDlgFrame(this, "frmSheetStyle", 0x80001), 3, 0, 1, 1, 30);
     sheetFrame->SetGridColumnResizable(0, 1);
     sheetFrame->SetGridColumnResizable(1, 1);
