@@ -33,6 +33,10 @@ class ZYNDbsGVSToolbox {
   // The manager of the drawing's style container; a null drawing means the
   // current editor's.
   static HRESULT GetGVSManager(const ZYNIDrawing_var& drawing, ZYNIDftGVSManager_var& manager);
+  // The common start of the operations on a given drawing (never the
+  // current one in its place): the drawing checked and its manager, a
+  // missing one reported. E_UNEXPECTED when either is missing.
+  static HRESULT CheckedManager(const ZYNIDrawing_var& drawing, ZYNIDftGVSManager_var& manager);
   // The catalog's text for the style, else the name itself; the empty name
   // stands for no style.
   static ZYNUnicodeString GetGVSDisplayName(const ZYNUnicodeString& name);

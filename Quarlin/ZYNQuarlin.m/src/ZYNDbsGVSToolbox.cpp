@@ -71,25 +71,26 @@ HRESULT ZYNDbsGVSToolbox::GetGVSManager(const ZYNIDrawing_var& drawing, ZYNIDftG
   return manager ? S_OK : E_UNEXPECTED;
 }
 
-HRESULT ZYNDbsGVSToolbox::GetEmbeddedGVS(const ZYNIDrawing_var& drawing, ZYNListValZYNUnicodeString& names) {
-  names.RemoveAll();
+HRESULT ZYNDbsGVSToolbox::CheckedManager(const ZYNIDrawing_var& drawing, ZYNIDftGVSManager_var& manager) {
   if (FAILED(CheckDrawing(drawing))) return E_UNEXPECTED;
-  ZYNIDftGVSManager_var manager;
   if (FAILED(GetGVSManager(drawing, manager))) {
     ZYNQRL_ASSERT_FALSE();
     return E_UNEXPECTED;
   }
+  return S_OK;
+}
+
+HRESULT ZYNDbsGVSToolbox::GetEmbeddedGVS(const ZYNIDrawing_var& drawing, ZYNListValZYNUnicodeString& names) {
+  names.RemoveAll();
+  ZYNIDftGVSManager_var manager;
+  if (FAILED(CheckedManager(drawing, manager))) return E_UNEXPECTED;
   return ListNames(manager->GetEmbeddedGVS(), names);
 }
 
 HRESULT ZYNDbsGVSToolbox::GetUnusedEmbeddedGVS(const ZYNIDrawing_var& drawing, ZYNListValZYNUnicodeString& names) {
   names.RemoveAll();
-  if (FAILED(CheckDrawing(drawing))) return E_UNEXPECTED;
   ZYNIDftGVSManager_var manager;
-  if (FAILED(GetGVSManager(drawing, manager))) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
+  if (FAILED(CheckedManager(drawing, manager))) return E_UNEXPECTED;
   return ListNames(manager->GetUnusedEmbeddedGVS(), names);
 }
 
@@ -105,46 +106,32 @@ HRESULT ZYNDbsGVSToolbox::GetXMLGVS(ZYNListValZYNUnicodeString& names) {
 }
 
 HRESULT ZYNDbsGVSToolbox::DeleteGVS(const ZYNIDrawing_var& drawing, const ZYNListValZYNUnicodeString& names) {
-  if (FAILED(CheckDrawing(drawing))) return E_UNEXPECTED;
   ZYNIDftGVSManager_var manager;
-  if (FAILED(GetGVSManager(drawing, manager))) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
+  if (FAILED(CheckedManager(drawing, manager))) return E_UNEXPECTED;
   return RemoveStyles(*manager, manager->GetEmbeddedGVS(),
                       [&](const ZYNUnicodeString& name) { return names.Locate(name) != 0; });
 }
 
 HRESULT ZYNDbsGVSToolbox::CleanUpGVS(const ZYNIDrawing_var& drawing) {
-  if (FAILED(CheckDrawing(drawing))) return E_UNEXPECTED;
   ZYNIDftGVSManager_var manager;
-  if (FAILED(GetGVSManager(drawing, manager))) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
+  if (FAILED(CheckedManager(drawing, manager))) return E_UNEXPECTED;
   return RemoveStyles(*manager, manager->GetUnusedEmbeddedGVS(), [](const ZYNUnicodeString&) { return true; });
 }
 
 HRESULT ZYNDbsGVSToolbox::UpdateGVS(const ZYNIDrawing_var& drawing, const ZYNListValZYNUnicodeString& names) {
-  if (FAILED(CheckDrawing(drawing))) return E_UNEXPECTED;
   ZYNIDftGVSManager_var manager;
-  if (FAILED(GetGVSManager(drawing, manager))) {
-    ZYNQRL_ASSERT_FALSE();
-    return E_UNEXPECTED;
-  }
-  if (!manager) {
-    ZYNQRL_ASSERT_NULL_HANDLER();
-    return E_UNEXPECTED;
-  }
+  if (FAILED(CheckedManager(drawing, manager))) return E_UNEXPECTED;
+  // The styles' users are asked within the drawing's container, the same
+  // for every name (the manager was found through it).
+  ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, drawing.get());
+  if (!feature) return E_UNEXPECTED;
+  const ZYNBaseUnknown_var container = feature->GetOwner();
   for (int i = 1; i <= names.Size(); ++i) {
     ZYNIDftGVSProperties_var style = manager->GetGVS(names[i]);
     if (!style) {
       ZYNQRL_ASSERT_NULL_HANDLER();
       continue;
     }
-    ZYNISpecObject_var feature = ZYNQRL_QUERY(ZYNISpecObject, drawing.get());
-    if (!feature) return E_UNEXPECTED;
-    const ZYNBaseUnknown_var container = feature->GetOwner();
     const std::unique_ptr<ZYNListValZYNBaseUnknown_var> users(style->GetUsers(container.get()));
     if (!users) continue;
     for (int k = 1; k <= users->Size(); ++k) {

@@ -232,22 +232,19 @@ void ZYNDrwDimFrameValueFormat::InitializeFakeValue(const ZYNListValZYNBaseUnkno
         if (field.state == ZYNDlgEnable)
           SetUpSpinner(spinner, last.get(), scale, RoundFakeForDisplay(field.value), true);
       };
-      showNumber(_editorFakeNumMain, ReadField<double>(
-                                         dimensions, kNumericalFake,
-                                         [](ZYNIAnnDimensionValueEditor& e, double& out) {
-                                           double v = 0;
-                                           const HRESULT hr = e.GetFakeValueMain(v);
-                                           return ReadNumber(hr, v, out);
-                                         },
-                                         same));
-      showNumber(_editorFakeNumDual, ReadField<double>(
-                                         dimensions, kNumericalFake,
-                                         [](ZYNIAnnDimensionValueEditor& e, double& out) {
-                                           double v = 0;
-                                           const HRESULT hr = e.GetFakeValueDual(v);
-                                           return ReadNumber(hr, v, out);
-                                         },
-                                         same));
+      // The main or the dual fake number of every dimension.
+      auto fakeNumber = [&](HRESULT (ZYNIAnnDimensionValueEditor::*get)(double&)) {
+        return ReadField<double>(
+            dimensions, kNumericalFake,
+            [get](ZYNIAnnDimensionValueEditor& e, double& out) {
+              double v = 0;
+              const HRESULT hr = (e.*get)(v);
+              return ReadNumber(hr, v, out);
+            },
+            same);
+      };
+      showNumber(_editorFakeNumMain, fakeNumber(&ZYNIAnnDimensionValueEditor::GetFakeValueMain));
+      showNumber(_editorFakeNumDual, fakeNumber(&ZYNIAnnDimensionValueEditor::GetFakeValueDual));
       setText(_editorFakeAlphaMain, defaultText);
       setText(_editorFakeAlphaDual, defaultText);
       return;
